@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace vsk {
+
+// A report file could not be created, written or committed.
+class ReportError : public std::runtime_error {
+public:
+    ReportError(std::string fileName, std::string reason);
+
+    const std::string& fileName() const { return fileName_; }
+    // The system's reason, in German.
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string fileName_;
+    std::string reason_;
+};
+
+// The files the editors' channels hold open right now. Two reports interleaved in one file
+// would be corrupt, so a channel refuses a file that another channel of the same set holds.
+class HeldFiles {
+public:
+    bool holds(const std::string& key) const { return keys_.count(key) != 0; }
+    void take(const std::string& key) { keys_.insert(key); }
+    void release(const std::string& key) { keys_.erase(key); }
+
+private:
+    std::set<std::string> keys_;
+};
+
+// One editor's report file: base name + ".txt", lines in Windows-1252 ended by CR LF.
+class ReportChannel {
+public:
+    enum class Mode {
+        // One-click editors: written beside the target and renamed into place at close,
+        // so an earlier report of that name survives a failed save.
+        Replace,
+        // Wizards: written straight into the target; flush() after each block, so an
+        // abandoned or interrupted wizard leaves exactly the lines written so far.
+        Direct,
+    };
+
+    ReportChannel(Mode mode, HeldFiles& held);
+    ~ReportChannel();
+    ReportChannel(const ReportChannel&) = delete;
+    ReportChannel& operator=(const ReportChannel&) = delete;
+
+    // Creates or truncates baseName + ".txt". Refused while this channel is open or while
+    // another channel holds that file.
+    void open(const std::string& baseName);
+    // text is UTF-8; it is written unchanged, one Windows-1252 byte per character.
+    void writeLine(const std::string& text);
+    // Hands everything written so far to the file system (Direct mode).
+    void flush();
+    // Commits the file. After close returns the report is complete at its target.
+    // Closing a closed channel does nothing. The channel is closed afterwards even when
+    // close throws.
+    void close();
+    // The editor's channel is the only file it opens: the same as close.
+    void closeAll();
+
+    bool isOpen() const { return file_ != nullptr; }
+    Mode mode() const { return mode_; }
+    // The file name of the open report ("" when closed).
+    const std::string& fileName() const { return fileName_; }
+
+private:
+    void writeOut();
+    void fail(int error);
+    void discard();
+
+    Mode mode_;
+    HeldFiles& held_;
+    std::FILE* file_ = nullptr;
+    std::string fileName_;  // as the user named it: baseName + ".txt"
+    std::string heldKey_;
+    std::string tempName_;  // Replace mode: where the lines go until close
+    std::string buffer_;
+};
+
+// Windows-1252 bytes of a UTF-8 text; a character Windows-1252 lacks becomes one '?'.
+std::string toWindows1252(const std::string& utf8);
+
+// A German sentence for an errno value, for messages to the user.
+std::string germanReason(int error);
+
+}  // namespace vsk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vsk::test {
+
+// A fresh folder that is the current directory while the object lives; removed afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Every entry of the folder, names only, sorted (temporary files would show here).
+    std::vector<std::string> entries() const;
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
+
+std::string readBytes(const std::filesystem::path& file);
+void writeBytes(const std::filesystem::path& file, const std::string& bytes);
+// The lines of a report file split at CR LF; a missing final CR LF shows as an extra last line.
+std::vector<std::string> splitLines(const std::string& bytes);
+// Windows-1252 bytes of a UTF-8 literal, for expectations written readably.
+std::string cp1252(const std::string& utf8);
+
+}  // namespace vsk::test
