@@ -1,0 +1,108 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include <QString>
+#include <QWidget>
+
+#include "forms/control_table.h"
+
+class QMenuBar;
+class QPushButton;
+
+namespace vsk::forms {
+
+enum class Placement {
+    Centred,    // the client area centred on the screen when the form is loaded
+    Maximized,  // opened maximized
+    Manual,     // the client area at FormSpec::left, top (twips) from the screen's top left corner
+    System,     // where the window system puts it
+};
+
+enum class Border {
+    Sizable,      // title bar, minimize and maximize buttons
+    FixedDialog,  // title bar and close box only; the size is fixed
+    None,         // no title bar at all
+};
+
+struct FormSpec {
+    const char* name;
+    const char* caption;
+    int clientWidth;  // twips
+    int clientHeight;
+    std::optional<pictures::Tool> icon{};
+    Placement placement = Placement::Centred;
+    Border border = Border::Sizable;
+    bool showInTaskbar = true;
+    int left = 0;  // Placement::Manual
+    int top = 0;
+};
+
+// A window built from a control table. The subclass adds its handlers and nothing else.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const FormSpec& spec, const ControlTable& controls, QWidget* parent = nullptr);
+    ~Form() override;
+
+    const QString& formName() const { return name_; }
+    const FormSpec& spec() const { return spec_; }
+    // The area the control table's positions refer to (below a menu bar, if any).
+    QWidget* clientArea() const { return client_; }
+
+    // A control by its table name; throws std::out_of_range for a name the table lacks.
+    QWidget* control(const char* name) const;
+    template <class T>
+    T* control(const char* name) const;
+
+    // What the user typed, exactly, as UTF-8: a multi-line box gives CR LF line breaks;
+    // a combo box gives its current text.
+    std::string text(const char* name) const;
+    void setText(const char* name, const QString& text);
+    int checkValue(const char* name) const;   // 0 clear, 1 ticked
+    bool optionValue(const char* name) const;
+    QPushButton* button(const char* name) const;
+
+    // Controls that take the focus, in TabIndex order.
+    QList<QWidget*> tabOrder() const;
+    void focusFirstControl();
+
+    // The user closes the window (close box, system menu, Alt+F4). Setting keepLoaded
+    // hides the form instead of unloading it.
+    virtual void Form_Unload(bool& keepLoaded);
+    // Runs once when the form is loaded, before it is first shown.
+    virtual void Form_Load();
+
+protected:
+    QMenuBar* addMenuBar();
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class Registry;
+    void build(const ControlTable& controls);
+
+    QString name_;
+    FormSpec spec_;
+    QWidget* client_;
+    std::map<std::string, QWidget*> controls_;
+    QList<QWidget*> tabOrder_;
+    bool unloadingByCode_ = false;
+    bool shownOnce_ = false;
+};
+
+template <class T>
+T* Form::control(const char* name) const
+{
+    T* typed = qobject_cast<T*>(control(name));
+    if (!typed)
+        throw std::out_of_range(std::string("control of another kind: ") + name);
+    return typed;
+}
+
+// Fonts the tables name, mapped to faces this machine has.
+void installFontSubstitutions();
+QFont standardFont();
+
+}  // namespace vsk::forms

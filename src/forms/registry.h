@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "forms/form.h"
+
+namespace vsk::forms {
+
+// One instance per form, addressed by its name.
+class Registry {
+public:
+    using Factory = std::function<Form*()>;
+    static Registry& instance();
+
+    void define(const QString& name, Factory factory);
+    bool isDefined(const QString& name) const;
+
+    // Loads the form if needed (Form_Load runs once); throws std::out_of_range for an undefined name.
+    Form* load(const QString& name);
+    // Loads, shows (as the form's placement says), raises and activates.
+    Form* open(const QString& name);
+    void hide(const QString& name);
+    // Unloading by the code: Form_Unload does not run; the next opening starts empty.
+    void unload(const QString& name);
+
+    bool isLoaded(const QString& name) const;
+    Form* find(const QString& name) const;
+    template <class T>
+    T* find(const QString& name) const
+    {
+        return qobject_cast<T*>(find(name));
+    }
+    QStringList loadedNames() const;
+
+    // The end of the program: every form is discarded without Form_Unload, every report channel
+    // closed with what it holds, and the event loop told to stop.
+    void endProgram();
+    bool isEnding() const { return ending_; }
+    // What endProgram calls last; QCoreApplication::exit(0) unless a test replaces it.
+    void setQuitHandler(std::function<void()> handler);
+    // Deletes every form at once, without Form_Unload (after the event loop, and between tests).
+    void discardAll();
+    void resetEnding() { ending_ = false; }
+
+private:
+    friend class Form;
+    void forget(Form* form);
+
+    std::map<QString, Factory> factories_;
+    std::map<QString, QPointer<Form>> loaded_;
+    std::function<void()> quit_;
+    bool ending_ = false;
+};
+
+inline Form* open(const QString& name) { return Registry::instance().open(name); }
+inline void hide(const QString& name) { Registry::instance().hide(name); }
+inline void unload(const QString& name) { Registry::instance().unload(name); }
+inline void endProgram() { Registry::instance().endProgram(); }
+
+}  // namespace vsk::forms

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+namespace vsk::forms {
+
+// A label or picture swallows its clicks: only the bare panel behind it reacts.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A frame reports a click on its own surface, not on its controls.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Rectangle outline and line: drawn only, never in the way of the mouse.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Form { Rectangle, Line };
+    Shape(Form form, QPoint from, QPoint to, QColor colour, int width, QWidget* parent);
+
+    QPoint from() const { return from_; }
+    QPoint to() const { return to_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Form form_;
+    QPoint from_;
+    QPoint to_;
+    QColor colour_;
+    int width_;
+};
+
+}  // namespace vsk::forms
