@@ -122,7 +122,7 @@ bool writeBlock(Form* page, Write write)
         abandonCity(page);
         warn(page, reportFailureText(error) + QStringLiteral("\n\nDie Stadt wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war."),
              kTitle);
-        unload(name);
+        forms::unload(name);
         return false;
     }
 }
@@ -155,8 +155,8 @@ void City::Command1_Click()
         warn(this, reportFailureText(error), kTitle);
         return;
     }
-    open(QStringLiteral("City2"));
-    hide(QStringLiteral("City"));
+    forms::open(QStringLiteral("City2"));
+    forms::hide(QStringLiteral("City"));
 }
 
 City2::City2() : Form(pageSpec("City2", 4680, 3600), kPage2)
@@ -176,8 +176,8 @@ void City2::Command2_Click()
 {
     if (!writeBlock(this, [](CityReport& report) { report.endTemples(); }))
         return;
-    open(QStringLiteral("City3"));
-    unload(QStringLiteral("City2"));
+    forms::open(QStringLiteral("City3"));
+    forms::unload(QStringLiteral("City2"));
 }
 
 void City2::Form_Unload(bool&)
@@ -203,8 +203,8 @@ void City3::Command2_Click()
 {
     if (!writeBlock(this, [](CityReport& report) { report.endBusinesses(); }))
         return;
-    open(QStringLiteral("City4"));
-    unload(QStringLiteral("City3"));
+    forms::open(QStringLiteral("City4"));
+    forms::unload(QStringLiteral("City3"));
 }
 
 void City3::Form_Unload(bool&)
@@ -226,8 +226,8 @@ void City4::Command1_Click()
     if (!writeBlock(this, [&](CityReport& report) { report.finish(specials, firstName, lastName); }))
         return;
     inform(this, QStringLiteral("Ihre Stadt wurde erfolgreich gespeichert"), kTitle);
-    unload(QStringLiteral("City"));
-    unload(QStringLiteral("City4"));
+    forms::unload(QStringLiteral("City"));
+    forms::unload(QStringLiteral("City4"));
 }
 
 void City4::Form_Unload(bool&)

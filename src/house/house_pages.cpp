@@ -118,7 +118,7 @@ bool writeBlock(Form* page, Write write)
              reportFailureText(error)
                  + QStringLiteral("\n\nDas Gebäude wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war."),
              kTitle);
-        unload(name);
+        forms::unload(name);
         return false;
     }
 }
@@ -151,8 +151,8 @@ void House::Command1_Click()
         warn(this, reportFailureText(error), kTitle);
         return;
     }
-    open(QStringLiteral("House2"));
-    hide(QStringLiteral("House"));
+    forms::open(QStringLiteral("House2"));
+    forms::hide(QStringLiteral("House"));
 }
 
 void House::Form_Unload(bool& keepLoaded)
@@ -171,8 +171,8 @@ void House2::Command1_Click()
     const HouseGeneral general{text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5"), text("Text6")};
     if (!writeBlock(this, [&](HouseReport& report) { report.writeGeneral(general); }))
         return;
-    open(QStringLiteral("House3"));
-    unload(QStringLiteral("House2"));
+    forms::open(QStringLiteral("House3"));
+    forms::unload(QStringLiteral("House2"));
 }
 
 void House2::Form_Unload(bool&)
@@ -190,8 +190,8 @@ void House3::Command1_Click()
     const HouseVisuals visuals{text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5")};
     if (!writeBlock(this, [&](HouseReport& report) { report.writeVisuals(visuals); }))
         return;
-    open(QStringLiteral("House4"));
-    unload(QStringLiteral("House3"));
+    forms::open(QStringLiteral("House4"));
+    forms::unload(QStringLiteral("House3"));
 }
 
 void House3::Form_Unload(bool&)
