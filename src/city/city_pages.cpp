@@ -147,11 +147,7 @@ void City::Command1_Click()
     try {
         CityReport{cityChannel()}.begin(text("Text1"), text("Text2"), text("Text3"));
     } catch (const ReportError& error) {
-        try {
-            cityChannel().close();
-        } catch (const ReportError&) {
-            // Already told below.
-        }
+        // A channel that fails closes itself; the user can correct the name and try again.
         warn(this, reportFailureText(error), kTitle);
         return;
     }

@@ -143,11 +143,7 @@ void House::Command1_Click()
     try {
         HouseReport{houseChannel()}.begin(text("Text3"));
     } catch (const ReportError& error) {
-        try {
-            houseChannel().close();
-        } catch (const ReportError&) {
-            // Already told below.
-        }
+        // A channel that fails closes itself; the user can correct the name and try again.
         warn(this, reportFailureText(error), kTitle);
         return;
     }
