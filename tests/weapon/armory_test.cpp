@@ -113,7 +113,12 @@ protected:
             typeInto(edit, lines[i]);
         }
     }
-    void tick(const char* name) { QTest::mouseClick(armory_->control<QCheckBox>(name), Qt::LeftButton); }
+    // On the box itself: a click right of a short caption hits nothing, as on the desktop.
+    void tick(const char* name)
+    {
+        auto* box = armory_->control<QCheckBox>(name);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    }
     void clickSave() { QTest::mouseClick(save(), Qt::LeftButton); }
 
     int informations() const
