@@ -51,6 +51,7 @@ struct Other {
     bool disabled = false;
     unsigned rgb = 0x000000;  // lines and rectangles
     int lineWidth = 1;
+    bool sorted = false;  // combo box: the list keeps itself in alphabetical order
 };
 
 // One row: name, kind, container ("" = the client area), caption, Left, Top, Width, Height (twips), TabIndex.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include "forms/control_table.h"
@@ -61,6 +62,8 @@ public:
     // a combo box gives its current text.
     std::string text(const char* name) const;
     void setText(const char* name, const QString& text);
+    // Adds a list entry to a combo box without changing the text shown in it.
+    void addComboItem(const char* name, const QString& text, const QVariant& data = {});
     int checkValue(const char* name) const;   // 0 clear, 1 ticked
     bool optionValue(const char* name) const;
     QPushButton* button(const char* name) const;

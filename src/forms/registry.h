@@ -50,6 +50,8 @@ public:
 private:
     friend class Form;
     void forget(Form* form);
+    // A form the user closed only hid itself; when no window is left to see, the program ends.
+    void quitIfNothingVisible();
 
     std::map<QString, Factory> factories_;
     std::map<QString, QPointer<Form>> loaded_;

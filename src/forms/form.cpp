@@ -1,0 +1,413 @@
+#include "forms/form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFont>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "forms/registry.h"
+#include "forms/widgets.h"
+
+namespace vsk::forms {
+
+namespace {
+
+QRect twipsRect(const Control& c)
+{
+    return QRect(px(c.left), px(c.top), px(c.width), px(c.height));
+}
+
+bool takesFocus(Kind kind)
+{
+    switch (kind) {
+    case Kind::TextBox:
+    case Kind::MultiLineTextBox:
+    case Kind::ComboBox:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::CommandButton:
+    case Kind::PictureButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Qt::Alignment horizontal(Align align)
+{
+    switch (align) {
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Center:
+        return Qt::AlignHCenter;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QFont fontOf(const Font& font)
+{
+    QFont result = standardFont();
+    if (font.family)
+        result = QFont(QString::fromUtf8(font.family));
+    if (font.points > 0)
+        result.setPointSizeF(font.points);
+    else if (font.family)
+        result.setPointSizeF(standardFont().pointSizeF());
+    result.setBold(font.bold);
+    result.setUnderline(font.underline);
+    return result;
+}
+
+bool hasOwnFont(const Font& font)
+{
+    return font.family || font.points > 0 || font.bold || font.underline;
+}
+
+Qt::WindowFlags flagsFor(const FormSpec& spec)
+{
+    Qt::WindowFlags flags = spec.showInTaskbar ? Qt::Window : Qt::Tool;
+    switch (spec.border) {
+    case Border::Sizable:
+        break;
+    case Border::FixedDialog:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        break;
+    case Border::None:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    }
+    return flags;
+}
+
+}  // namespace
+
+void installFontSubstitutions()
+{
+    // The decorative face is rare; a free blackletter face stands in where it is missing.
+    QFont::insertSubstitutions(QStringLiteral("Nosferatu"),
+                               {QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("Blankenburg")});
+    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+}
+
+QFont standardFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+Form::Form(const FormSpec& spec, const ControlTable& controls, QWidget* parent)
+    : QWidget(parent, flagsFor(spec)), name_(QString::fromUtf8(spec.name)), spec_(spec), client_(new QWidget(this))
+{
+    setObjectName(name_);
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    if (spec.icon)
+        setWindowIcon(pictures::icon(*spec.icon));
+    setFont(standardFont());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setMinimumSize(px(spec.clientWidth), px(spec.clientHeight));
+    layout->addWidget(client_, 1);
+
+    build(controls);
+    resize(px(spec.clientWidth), px(spec.clientHeight));
+    if (spec.border == Border::FixedDialog || spec.border == Border::None)
+        setFixedSize(sizeHint());
+}
+
+Form::~Form() = default;
+
+void Form::build(const ControlTable& controls)
+{
+    struct Focusable {
+        int tabIndex;
+        QWidget* widget;
+    };
+    std::vector<Focusable> focusable;
+
+    for (const Control& c : controls) {
+        QWidget* container = client_;
+        if (c.in && *c.in)
+            container = control(c.in);
+        const QString caption = QString::fromUtf8(c.caption ? c.caption : "");
+        const Other& o = c.other;
+        QWidget* widget = nullptr;
+
+        switch (c.kind) {
+        case Kind::Label: {
+            auto* label = new Label(caption, container);
+            label->setWordWrap(o.wordWrap && !o.autoSize);
+            label->setAlignment(horizontal(o.align) | Qt::AlignTop);
+            label->setTextFormat(Qt::PlainText);
+            widget = label;
+            break;
+        }
+        case Kind::TextBox: {
+            auto* edit = new QLineEdit(caption, container);
+            edit->setAlignment(horizontal(o.align) | Qt::AlignVCenter);
+            widget = edit;
+            break;
+        }
+        case Kind::MultiLineTextBox: {
+            auto* edit = new QPlainTextEdit(caption, container);
+            edit->setTabChangesFocus(true);
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            widget = edit;
+            break;
+        }
+        case Kind::ComboBox: {
+            auto* combo = new QComboBox(container);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+            combo->setEditText(caption);
+            combo->setProperty("vskSorted", o.sorted);
+            widget = combo;
+            break;
+        }
+        case Kind::CheckBox:
+            widget = new QCheckBox(caption, container);
+            break;
+        case Kind::OptionButton:
+            widget = new QRadioButton(caption, container);
+            break;
+        case Kind::Frame: {
+            auto* frame = new Frame(caption, container);
+            frame->setFocusPolicy(Qt::NoFocus);
+            widget = frame;
+            break;
+        }
+        case Kind::CommandButton:
+        case Kind::PictureButton: {
+            auto* button = new QPushButton(c.kind == Kind::PictureButton ? QString() : caption, container);
+            // A focused button takes Enter as well as Space, and no button is the default.
+            button->setAutoDefault(true);
+            if (o.picture) {
+                button->setIcon(pictures::icon(*o.picture));
+                button->setIconSize(QSize(32, 32));
+            }
+            widget = button;
+            break;
+        }
+        case Kind::Image:
+        case Kind::PictureBox: {
+            auto* image = new Label(container);
+            if (o.picture)
+                image->setPixmap(pictures::pixmap(*o.picture, 32));
+            image->setScaledContents(o.stretch);
+            image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (c.kind == Kind::PictureBox)
+                image->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            widget = image;
+            break;
+        }
+        case Kind::Rectangle:
+            widget = new Shape(Shape::Form::Rectangle, QPoint(px(c.left), px(c.top)),
+                               QPoint(px(c.left + c.width), px(c.top + c.height)), QColor::fromRgb(o.rgb), o.lineWidth,
+                               container);
+            break;
+        case Kind::Line:
+            widget = new Shape(Shape::Form::Line, QPoint(px(c.left), px(c.top)), QPoint(px(c.width), px(c.height)),
+                               QColor::fromRgb(o.rgb), o.lineWidth, container);
+            break;
+        }
+
+        widget->setObjectName(QString::fromUtf8(c.name));
+        if (hasOwnFont(o.font))
+            widget->setFont(fontOf(o.font));
+        if (c.kind != Kind::Rectangle && c.kind != Kind::Line)
+            widget->setGeometry(twipsRect(c));
+        if (c.kind == Kind::Label && o.autoSize)
+            widget->adjustSize();
+        if (o.disabled)
+            widget->setEnabled(false);
+        if (o.accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(o.accessibleName));
+        else if (c.kind == Kind::PictureButton)
+            widget->setAccessibleName(caption);
+
+        if (takesFocus(c.kind)) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            focusable.push_back({c.tabIndex, widget});
+        } else {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+        if (!controls_.emplace(c.name, widget).second)
+            throw std::logic_error(std::string("control named twice: ") + c.name);
+    }
+
+    // Shapes are drawn behind the controls they surround.
+    for (const Control& c : controls)
+        if (c.kind == Kind::Rectangle || c.kind == Kind::Line)
+            controls_.at(c.name)->lower();
+
+    for (const Control& c : controls) {
+        if (c.kind != Kind::Label || !c.other.buddy)
+            continue;
+        auto* label = static_cast<QLabel*>(controls_.at(c.name));
+        QWidget* box = control(c.other.buddy);
+        label->setBuddy(box);
+        if (box->accessibleName().isEmpty())
+            box->setAccessibleName(label->text().remove(QLatin1Char('&')).trimmed());
+    }
+
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const Focusable& a, const Focusable& b) { return a.tabIndex < b.tabIndex; });
+    for (const Focusable& f : focusable)
+        tabOrder_.append(f.widget);
+    for (qsizetype i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+QWidget* Form::control(const char* name) const
+{
+    const auto found = controls_.find(name);
+    if (found == controls_.end())
+        throw std::out_of_range(std::string("no control named ") + name + " on " + name_.toStdString());
+    return found->second;
+}
+
+std::string Form::text(const char* name) const
+{
+    QWidget* widget = control(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text().toStdString();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+        return edit->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text().toStdString();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        return frame->title().toStdString();
+    throw std::out_of_range(std::string("control without text: ") + name);
+}
+
+void Form::setText(const char* name, const QString& text)
+{
+    QWidget* widget = control(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(text);
+    else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+        edit->setPlainText(QString(text).remove(QLatin1Char('\r')));
+    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        combo->setEditText(text);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        frame->setTitle(text);
+    else
+        throw std::out_of_range(std::string("control without text: ") + name);
+}
+
+void Form::addComboItem(const char* name, const QString& text, const QVariant& data)
+{
+    auto* combo = control<QComboBox>(name);
+    const QString shown = combo->currentText();
+    int at = combo->count();
+    if (combo->property("vskSorted").toBool()) {
+        at = 0;
+        while (at < combo->count() && QString::compare(combo->itemText(at), text, Qt::CaseInsensitive) <= 0)
+            ++at;
+    }
+    const QSignalBlocker quiet(combo);
+    combo->insertItem(at, text, data);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(shown);
+}
+
+int Form::checkValue(const char* name) const
+{
+    return control<QCheckBox>(name)->isChecked() ? 1 : 0;
+}
+
+bool Form::optionValue(const char* name) const
+{
+    return control<QRadioButton>(name)->isChecked();
+}
+
+QPushButton* Form::button(const char* name) const
+{
+    return control<QPushButton>(name);
+}
+
+QList<QWidget*> Form::tabOrder() const
+{
+    return tabOrder_;
+}
+
+void Form::focusFirstControl()
+{
+    for (QWidget* widget : tabOrder_) {
+        if (widget->isEnabled() && widget->isVisibleTo(this)) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::Form_Unload(bool&) {}
+
+void Form::Form_Load() {}
+
+QMenuBar* Form::addMenuBar()
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    layout()->setMenuBar(bar);
+    resize(width(), px(spec_.clientHeight) + bar->sizeHint().height());
+    if (spec_.border == Border::FixedDialog || spec_.border == Border::None)
+        setFixedSize(px(spec_.clientWidth), px(spec_.clientHeight) + bar->sizeHint().height());
+    return bar;
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    Registry& registry = Registry::instance();
+    if (unloadingByCode_ || registry.isEnding()) {
+        event->accept();
+        return;
+    }
+    bool keepLoaded = false;
+    Form_Unload(keepLoaded);
+    if (registry.isEnding()) {
+        // Form_Unload ended the program itself.
+        event->accept();
+        return;
+    }
+    if (keepLoaded) {
+        event->ignore();
+        hide();
+        registry.quitIfNothingVisible();
+        return;
+    }
+    event->accept();
+    registry.forget(this);
+    deleteLater();
+}
+
+}  // namespace vsk::forms

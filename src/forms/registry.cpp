@@ -1,0 +1,187 @@
+#include "forms/registry.h"
+
+#include <stdexcept>
+
+#include <QApplication>
+#include <QDialog>
+#include <QScreen>
+#include <QStyle>
+
+#include "forms/channels.h"
+
+namespace vsk::forms {
+
+namespace {
+
+void place(Form* form)
+{
+    const FormSpec& spec = form->spec();
+    switch (spec.placement) {
+    case Placement::Centred: {
+        const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            form->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form->size(), screen->availableGeometry())
+                           .topLeft());
+        break;
+    }
+    case Placement::Manual:
+        form->move(px(spec.left), px(spec.top));
+        break;
+    case Placement::Maximized:
+    case Placement::System:
+        break;
+    }
+}
+
+}  // namespace
+
+Registry& Registry::instance()
+{
+    static Registry registry;
+    return registry;
+}
+
+void Registry::define(const QString& name, Factory factory)
+{
+    factories_[name] = std::move(factory);
+}
+
+bool Registry::isDefined(const QString& name) const
+{
+    return factories_.count(name) != 0;
+}
+
+Form* Registry::load(const QString& name)
+{
+    if (Form* form = find(name))
+        return form;
+    const auto factory = factories_.find(name);
+    if (factory == factories_.end())
+        throw std::out_of_range("no form named " + name.toStdString());
+    Form* form = factory->second();
+    loaded_[name] = form;
+    form->Form_Load();
+    return form;
+}
+
+Form* Registry::open(const QString& name)
+{
+    Form* form = load(name);
+    if (!form->shownOnce_) {
+        place(form);
+        if (form->spec().placement == Placement::Maximized)
+            form->showMaximized();
+        else
+            form->show();
+        form->shownOnce_ = true;
+        form->focusFirstControl();
+    } else {
+        if (form->isMinimized())
+            form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+        form->show();
+    }
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+void Registry::hide(const QString& name)
+{
+    if (Form* form = find(name))
+        form->hide();
+}
+
+void Registry::unload(const QString& name)
+{
+    Form* form = find(name);
+    if (!form)
+        return;
+    form->unloadingByCode_ = true;
+    loaded_.erase(name);
+    form->close();
+    form->deleteLater();
+}
+
+bool Registry::isLoaded(const QString& name) const
+{
+    return find(name) != nullptr;
+}
+
+Form* Registry::find(const QString& name) const
+{
+    const auto found = loaded_.find(name);
+    return found == loaded_.end() ? nullptr : found->second.data();
+}
+
+QStringList Registry::loadedNames() const
+{
+    QStringList names;
+    for (const auto& [name, form] : loaded_)
+        if (form)
+            names.append(name);
+    return names;
+}
+
+void Registry::endProgram()
+{
+    ending_ = true;
+    // A message box still open would run its own event loop on; it goes with everything else.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+    for (auto& [name, form] : loaded_) {
+        if (!form)
+            continue;
+        form->hide();
+        form->deleteLater();
+    }
+    loaded_.clear();
+    try {
+        channels().closeAll();
+    } catch (const std::logic_error&) {
+        // No channels installed: nothing is open.
+    }
+    if (quit_)
+        quit_();
+    else
+        QCoreApplication::exit(0);
+}
+
+void Registry::setQuitHandler(std::function<void()> handler)
+{
+    quit_ = std::move(handler);
+}
+
+void Registry::discardAll()
+{
+    for (auto& [name, form] : loaded_)
+        delete form.data();
+    loaded_.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Registry::forget(Form* form)
+{
+    for (auto it = loaded_.begin(); it != loaded_.end(); ++it) {
+        if (it->second == form) {
+            loaded_.erase(it);
+            return;
+        }
+    }
+}
+
+void Registry::quitIfNothingVisible()
+{
+    if (!QGuiApplication::quitOnLastWindowClosed())
+        return;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            return;
+    if (quit_)
+        quit_();
+    else
+        QCoreApplication::exit(0);
+}
+
+}  // namespace vsk::forms

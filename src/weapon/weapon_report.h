@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "report/report_channel.h"
+
+namespace vsk {
+
+// One weapon as the Armory form shows it at the moment of saving. Texts are UTF-8 exactly as
+// typed (multi-line texts carry CR LF); checks are 0 (clear) or 1 (ticked).
+struct WeaponSheet {
+    std::string name;
+    std::string category;
+    std::string length;
+    std::string weight;
+    std::string description;
+    std::string damageDice;
+    std::string damageBonus;
+    std::string strengthBonus;
+    std::string comparisonLeft;
+    std::string comparisonRight;
+    std::string breakageFactor;
+    int indestructible = 0;
+    int isUnique = 0;
+    int privilegedOnly = 0;
+    int isMagic = 0;
+    int isRitual = 0;
+    int dwarvesOnly = 0;
+    int notForDwarves = 0;
+    int twoHanded = 0;
+    int isIllegal = 0;
+    std::string price;
+    std::string tradeRemarks;
+    std::string fileName;
+    std::string authorFirstName;
+    std::string authorLastName;
+};
+
+// Opens the channel on sheet.fileName and writes the whole weapon report, but LEAVES THE
+// CHANNEL OPEN: the caller commits it with channel.closeAll() before it confirms the save
+// (a Replace channel puts the file in place only at close). Throws ReportError; after a
+// failure the channel is closed and an earlier report of that name is untouched.
+void writeWeaponReport(ReportChannel& channel, const WeaponSheet& sheet);
+
+}  // namespace vsk
