@@ -116,6 +116,9 @@ Form::Form(const FormSpec& spec, const ControlTable& controls, QWidget* parent)
     : QWidget(parent, flagsFor(spec)), name_(QString::fromUtf8(spec.name)), spec_(spec), client_(new QWidget(this))
 {
     setObjectName(name_);
+    // Qt leaves tool windows (forms kept out of the taskbar) out of the last-window rule;
+    // here every form counts, so an open title screen keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setWindowTitle(QString::fromUtf8(spec.caption));
     if (spec.icon)
         setWindowIcon(pictures::icon(*spec.icon));

@@ -70,6 +70,9 @@ void ReportChannel::open(const std::string& baseName)
     const std::string name = baseName + ".txt";
     if (isOpen())
         throw ReportError(name, "Der Bericht \"" + fileName_ + "\" ist noch nicht abgeschlossen.");
+    // The C library would stop at a NUL and create some other file.
+    if (name.find('\0') != std::string::npos)
+        throw ReportError(name, germanReason(EINVAL));
     const std::string key = heldKeyOf(name);
     if (held_.holds(key))
         throw ReportError(name, "Die Datei ist von einem anderen Bericht geöffnet, der noch nicht abgeschlossen ist.");
