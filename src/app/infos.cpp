@@ -55,8 +55,6 @@ const ControlTable table = {
 
 Infos::Infos() : Form(specOf(), table)
 {
-    // Without a taskbar entry the window would not count as one of the program's windows; it does.
-    setAttribute(Qt::WA_QuitOnClose, true);
     button("cmdOK")->setDefault(true);
     connect(button("cmdOK"), &QPushButton::clicked, this, &Infos::cmdOK_Click);
     connect(button("cmdSysInfo"), &QPushButton::clicked, this, &Infos::cmdSysInfo_Click);

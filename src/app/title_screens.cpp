@@ -108,8 +108,6 @@ void keepRightEdge(QWidget* label, int rightTwips)
 
 TitleScreen::TitleScreen(const TitleScreenLook& look) : Form(specOf(look), tableOf(look)), look_(look)
 {
-    // Without a taskbar entry the window would not count as one of the program's windows; it does.
-    setAttribute(Qt::WA_QuitOnClose, true);
     keepRightEdge(control("lblPlatform"), 4515 + 2340);
 
     // The form sees every key before its controls.
