@@ -1,0 +1,1 @@
+vsk_add_test(vsk_house_report_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/house_report_test.cpp LIBS vsk_test_main)
