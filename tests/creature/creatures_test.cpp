@@ -188,7 +188,7 @@ TEST_F(CreaturesTest, ControlsStandWhereTheTableSays)
         {"Text25", "Frame8", nullptr, 5520, 2520, 1215, 285},
         {"Label18", "", "Ihr Vorname:", 120, 5280, 3375, 255},
         {"Text26", "", nullptr, 120, 6960, 3375, 285},
-        {"Command1", "", "Alle Werte sollen in einer Textdatei gespeichert werden !!!", 120, 7320, 3375, 855},
+        {"Command1", "", nullptr, 120, 7320, 3375, 855},
     };
     const QFont standard = forms::standardFont();
     for (const Row& row : rows) {
@@ -210,6 +210,13 @@ TEST_F(CreaturesTest, ControlsStandWhereTheTableSays)
         EXPECT_EQ(w->font().family(), standard.family());
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), row.points ? row.points : standard.pointSizeF());
     }
+    // The save button's long caption wraps inside the button.
+    auto* caption = form()->button("Command1")->findChild<QLabel*>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Alle Werte sollen in einer Textdatei gespeichert werden !!!"));
+    EXPECT_TRUE(caption->wordWrap());
+    EXPECT_TRUE(form()->button("Command1")->rect().contains(caption->geometry()));
+
     auto* separator = qobject_cast<forms::Shape*>(form()->control("Line1"));
     ASSERT_NE(separator, nullptr);
     EXPECT_EQ(separator->parentWidget(), form()->control("Frame8"));

@@ -25,6 +25,7 @@
 #include "forms/registry.h"
 #include "pictures/pictures.h"
 #include "ui_test.h"
+#include "vsk/app_info.h"
 #include "weapon/armory.h"
 #include "weapon/weapon_report.h"
 
@@ -192,7 +193,7 @@ TEST_F(ArmoryTest, ControlsStandWhereTheTableSays)
         {"Command1", "",
          "OK, VSK-Armory, ich habe meine Werte verteilt - du frickelst daraus jetzt eine Waffe und speicherst sie !!!", 120,
          7080, 8295, 495},
-        {"Label4", "", nullptr, 480, 7680, 8775, 495, "MS Sans Serif", 13.5},
+        {"Label4", "", appinfo::makerNotice, 480, 7680, 8775, 495, "MS Sans Serif", 13.5},
     };
     const QFont standard = forms::standardFont();
     for (const Row& row : rows) {
@@ -222,7 +223,6 @@ TEST_F(ArmoryTest, ControlsStandWhereTheTableSays)
         EXPECT_EQ(font.bold(), row.bold);
         EXPECT_EQ(font.underline(), row.underline);
     }
-    EXPECT_FALSE(armory()->control<QLabel>("Label4")->text().isEmpty());
 }
 
 TEST_F(ArmoryTest, StartsEmptyWithTheCategoryPromptAndSaveDisabled)
