@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app_forms.h"
 #include "creature/creature_report.h"
 #include "creature/creatures.h"
 #include "forms/messages.h"
@@ -698,6 +699,44 @@ TEST_F(CreaturesTest, ScreenReadersHearWhatNamesEachControl)
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(row.name));
     }
     EXPECT_EQ(form()->control<QLabel>("Label16")->buddy(), form()->control("Text26"));
+}
+
+TEST_F(CreaturesTest, FromTheLauncherThroughTheTitleScreenToTheSavedFile)
+{
+    defineAppForms();
+    forms::unload(QStringLiteral("Creatures"));
+    auto& registry = forms::Registry::instance();
+    forms::Form* manager = forms::open(QStringLiteral("Manager"));
+
+    auto startFromTheLauncher = [&] {
+        QTest::mouseClick(manager->button("Command2"), Qt::LeftButton);
+        forms::Form* title = registry.find(QStringLiteral("CreaturesTitel"));
+        EXPECT_NE(title, nullptr);
+        if (title)
+            QTest::mouseClick(title->button("Command1"), Qt::LeftButton);
+        return registry.find<Creatures>(QStringLiteral("Creatures"));
+    };
+
+    form_ = startFromTheLauncher();
+    ASSERT_NE(form_, nullptr);
+    EXPECT_TRUE(form()->isVisible());
+    EXPECT_TRUE(form()->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(registry.isLoaded(QStringLiteral("CreaturesTitel")));
+
+    type("Text6", "Greif");
+    type("Text26", "greif");
+    clickSave();
+    ASSERT_EQ(informations(), 1);
+    const auto lines = splitLines(readBytes("greif.txt"));
+    ASSERT_EQ(lines.size(), 58u);
+    EXPECT_EQ(lines[7], "NAME DER KREATUR: Greif");
+
+    form()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(registry.isLoaded(QStringLiteral("Creatures")));
+    form_ = startFromTheLauncher();
+    ASSERT_NE(form_, nullptr);
+    EXPECT_TRUE(line("Text6")->text().isEmpty());
 }
 
 }  // namespace
