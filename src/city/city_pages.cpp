@@ -16,7 +16,7 @@ using namespace vsk::forms;
 
 const QString kTitle = QStringLiteral("VSK-City");
 
-FormSpec pageSpec(const char* name, int clientWidth, int clientHeight)
+FormSpec pageWindow(const char* name, int clientWidth, int clientHeight)
 {
     return FormSpec{name, "VSK-City", clientWidth, clientHeight, pictures::Tool::City, Placement::Centred, Border::Sizable};
 }
@@ -130,7 +130,7 @@ bool writeBlock(Form* page, Write write)
 
 }  // namespace
 
-City::City() : Form(pageSpec("City", 4710, 3240), kPage1)
+City::City() : Form(pageWindow("City", 4710, 3240), kPage1)
 {
     connect(button("Command1"), &QPushButton::clicked, this, &City::Command1_Click);
 }
@@ -156,7 +156,7 @@ void City::Command1_Click()
     forms::hide(QStringLiteral("City"));
 }
 
-City2::City2() : Form(pageSpec("City2", 4680, 3600), kPage2)
+City2::City2() : Form(pageWindow("City2", 4680, 3600), kPage2)
 {
     connect(button("Command1"), &QPushButton::clicked, this, &City2::Command1_Click);
     connect(button("Command2"), &QPushButton::clicked, this, &City2::Command2_Click);
@@ -182,7 +182,7 @@ void City2::Form_Unload(bool&)
     abandonCity(this);
 }
 
-City3::City3() : Form(pageSpec("City3", 4680, 4140), kPage3)
+City3::City3() : Form(pageWindow("City3", 4680, 4140), kPage3)
 {
     connect(button("Command1"), &QPushButton::clicked, this, &City3::Command1_Click);
     connect(button("Command2"), &QPushButton::clicked, this, &City3::Command2_Click);
@@ -209,7 +209,7 @@ void City3::Form_Unload(bool&)
     abandonCity(this);
 }
 
-City4::City4() : Form(pageSpec("City4", 4680, 6810), kPage4)
+City4::City4() : Form(pageWindow("City4", 4680, 6810), kPage4)
 {
     connect(button("Command1"), &QPushButton::clicked, this, &City4::Command1_Click);
 }

@@ -16,7 +16,7 @@ using namespace vsk::forms;
 
 const QString kTitle = QStringLiteral("VSK-House");
 
-FormSpec pageSpec(const char* name, int clientWidth, int clientHeight)
+FormSpec pageWindow(const char* name, int clientWidth, int clientHeight)
 {
     return FormSpec{name, "VSK-House", clientWidth, clientHeight, pictures::Tool::House, Placement::Centred, Border::Sizable};
 }
@@ -125,7 +125,7 @@ bool writeBlock(Form* page, Write write)
 
 }  // namespace
 
-House::House() : Form(pageSpec("House", 4680, 2955), kPage1)
+House::House() : Form(pageWindow("House", 4680, 2955), kPage1)
 {
     connect(button("Command1"), &QPushButton::clicked, this, &House::Command1_Click);
 }
@@ -157,7 +157,7 @@ void House::Form_Unload(bool& keepLoaded)
     keepLoaded = buildingInProgress();
 }
 
-House2::House2() : Form(pageSpec("House2", 4680, 4350), kPage2)
+House2::House2() : Form(pageWindow("House2", 4680, 4350), kPage2)
 {
     connect(button("Command1"), &QPushButton::clicked, this, &House2::Command1_Click);
 }
@@ -176,7 +176,7 @@ void House2::Form_Unload(bool&)
     abandonBuilding(this);
 }
 
-House3::House3() : Form(pageSpec("House3", 4680, 3750), kPage3)
+House3::House3() : Form(pageWindow("House3", 4680, 3750), kPage3)
 {
     connect(button("Command1"), &QPushButton::clicked, this, &House3::Command1_Click);
 }
@@ -195,7 +195,7 @@ void House3::Form_Unload(bool&)
     abandonBuilding(this);
 }
 
-House4::House4() : Form(pageSpec("House4", 4680, 3570), kPage4)
+House4::House4() : Form(pageWindow("House4", 4680, 3570), kPage4)
 {
     connect(button("Command1"), &QPushButton::clicked, this, &House4::Command1_Click);
     connect(button("Command2"), &QPushButton::clicked, this, &House4::Command2_Click);

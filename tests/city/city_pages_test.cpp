@@ -16,6 +16,7 @@
 #include "city/city_report.h"
 #include "ui_test.h"
 #include "vsk/app_info.h"
+#include "weapon/armory.h"
 #include "weapon/weapon_report.h"
 
 namespace fs = std::filesystem;
@@ -143,7 +144,11 @@ private:
 
 class CityWizardTest : public UiTest {
 protected:
-    static void SetUpTestSuite() { defineCityForms(); }
+    static void SetUpTestSuite()
+    {
+        defineCityForms();
+        defineWeaponForms();
+    }
 
     static forms::Form* page(const char* name) { return Registry::instance().find(QString::fromUtf8(name)); }
     static bool loaded(const char* name) { return Registry::instance().isLoaded(QString::fromUtf8(name)); }
@@ -711,18 +716,22 @@ TEST_F(CityWizardTest, WriteFailingMidwayAbandonsTheCityWithoutSuccess)
     }
 }
 
-TEST_F(CityWizardTest, AnotherEditorSavesIntoItsOwnFileWhileACityIsBetweenPages)
+TEST_F(CityWizardTest, AWeaponSavedWhileACityIsBetweenPagesGoesIntoItsOwnFile)
 {
-    WeaponSheet sheet;
-    sheet.name = "Langschwert";
-    sheet.fileName = "schwert";
-    sheet.authorFirstName = "Hilde";
-
     startCity("Gareth", "1", "gareth");
     fillTemple(kTemple);
     click("City2", "Command1");
-    writeWeaponReport(channels().weapon, sheet);
-    channels().weapon.closeAll();
+
+    // The weapon editor beside the wizard saves its report.
+    forms::Form* armory = forms::open(QStringLiteral("Armory"));
+    armory->control<QLineEdit>("Text1")->setText(QStringLiteral("Langschwert"));
+    armory->control<QLineEdit>("Text12")->setText(QStringLiteral("schwert"));
+    recorder_.clear();
+    click("Armory", "Command1");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].icon, Icon::Information);
+    EXPECT_TRUE(channels().city.isOpen());
+
     click("City2", "Command2");
     click("City3", "Command2");
     click("City4", "Command1");
@@ -730,11 +739,13 @@ TEST_F(CityWizardTest, AnotherEditorSavesIntoItsOwnFileWhileACityIsBetweenPages)
     EXPECT_EQ(file("gareth"), encoded(opening("Gareth", "1") + temple(kTemple) + kEndTemples + kEndBusinesses
                                       + finish(CitySpecials{}, "", "")));
     // The same weapon written alone gives the same bytes: nothing of the city went into it.
-    forms::ReportChannels alone;
+    WeaponSheet sheet = Registry::instance().find<Armory>(QStringLiteral("Armory"))->sheet();
     sheet.fileName = "allein";
+    forms::ReportChannels alone;
     writeWeaponReport(alone.weapon, sheet);
     alone.weapon.closeAll();
     EXPECT_EQ(readBytes("schwert.txt"), readBytes("allein.txt"));
+    EXPECT_EQ(readBytes("schwert.txt").find("GOTTHEIT"), std::string::npos);
 }
 
 TEST_F(CityWizardTest, ProgramEndDuringACityKeepsThePartialReport)

@@ -17,6 +17,7 @@
 #include "house/house_report.h"
 #include "ui_test.h"
 #include "vsk/app_info.h"
+#include "weapon/armory.h"
 
 namespace fs = std::filesystem;
 using namespace vsk;
@@ -105,12 +106,45 @@ private:
     rlimit previous_{};
 };
 
+// Records, when a page disappears, whether the page that follows it is already visible.
+class DisappearWatch : public QObject {
+public:
+    DisappearWatch(QWidget* page, std::function<bool()> nextVisible) : nextVisible_(std::move(nextVisible))
+    {
+        page->installEventFilter(this);
+        connect(page, &QObject::destroyed, this, [this] { note(); });
+    }
+    bool seen() const { return seen_; }
+    bool nextWasVisible() const { return nextWasVisible_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            note();
+        return false;
+    }
+
+private:
+    void note()
+    {
+        if (seen_)
+            return;
+        seen_ = true;
+        nextWasVisible_ = nextVisible_();
+    }
+    std::function<bool()> nextVisible_;
+    bool seen_ = false;
+    bool nextWasVisible_ = false;
+};
+
 class HouseWizardTest : public UiTest {
 protected:
     static void SetUpTestSuite()
     {
         defineHouseForms();
         defineCityForms();
+        defineWeaponForms();
     }
 
     static forms::Form* page(const char* name) { return Registry::instance().find(QString::fromUtf8(name)); }
@@ -410,15 +444,35 @@ TEST_F(HouseWizardTest, FinishEndsTheProgramWithAnotherEditorOpen)
     ASSERT_TRUE(visible("City2"));
     const std::string cityBefore = readBytes("stadt.txt");
 
+    // And the weapon editor with unsaved input.
+    forms::open(QStringLiteral("Armory"))->control<QLineEdit>("Text1")->setText(QStringLiteral("Langschwert"));
+
     walkToRooms("haus");
     click("House4", "Command2");
 
     EXPECT_EQ(quitCount(), 1);
+    EXPECT_FALSE(loaded("Armory"));
     EXPECT_TRUE(Registry::instance().loadedNames().isEmpty());
     EXPECT_FALSE(channels().city.isOpen());
     EXPECT_EQ(readBytes("stadt.txt"), cityBefore);
     EXPECT_EQ(file("stadt").size(), 14u);  // the opening block, no author line
     EXPECT_EQ(file("haus"), encoded(opening() + general(kGeneral) + visuals(kVisuals) + finish("Hilde", "Brannholt")));
+}
+
+TEST_F(HouseWizardTest, PagesAreShownBeforeTheirPredecessorDisappears)
+{
+    forms::open(QStringLiteral("House"));
+    type("House", "Text3", "folge");
+    DisappearWatch first(page("House"), [] { return visible("House2"); });
+    click("House", "Command1");
+    DisappearWatch second(page("House2"), [] { return visible("House3"); });
+    click("House2", "Command1");
+    DisappearWatch third(page("House3"), [] { return visible("House4"); });
+    click("House3", "Command1");
+    for (const DisappearWatch* watch : {&first, &second, &third}) {
+        EXPECT_TRUE(watch->seen());
+        EXPECT_TRUE(watch->nextWasVisible());
+    }
 }
 
 TEST_F(HouseWizardTest, ClosingALaterPageAbandonsTheBuildingWithWhatWasWritten)
