@@ -31,8 +31,9 @@ const ControlTable kPage1 = {
     {"Text1",    Kind::TextBox,       "Frame1", "",                                                        120,  600, 4455,  285, 3},
     {"Label3",   Kind::Label,         "Frame1", "Anzahl der Einwohner:",                                   120,  960, 4455,  255, 4, {.buddy = "Text2"}},
     {"Text2",    Kind::TextBox,       "Frame1", "",                                                        120, 1200, 4455,  285, 5},
+    // Sized to its text: the stand-in for the standard font runs a few pixels wider than the box.
     {"Label4",   Kind::Label,         "Frame1", "Name der Textdatei, in der die Stadt gespeichert werden soll:",
-                                                                                                            120, 1560, 4335,  255, 6, {.buddy = "Text3"}},
+                                                                                                            120, 1560, 4335,  255, 6, {.autoSize = true, .buddy = "Text3"}},
     {"Text3",    Kind::TextBox,       "Frame1", "",                                                        120, 1800, 4455,  285, 7},
     {"Command1", Kind::CommandButton, "",       "Ok",                                                        0, 3000, 4695,  255, 8},
 };

@@ -1,6 +1,8 @@
 #include "creature/creatures.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "creature/creature_report.h"
 #include "forms/channels.h"
@@ -113,10 +115,29 @@ const ControlTable kControls = {
 
 const char* const kOptions[] = {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"};
 
+// The save button's caption is longer than the button is wide; like any long button caption on the
+// desktop it wraps onto further lines instead of being cut at both ends.
+void wrapCaption(QPushButton* button)
+{
+    const QString caption = button->text();
+    button->setAccessibleName(caption);
+    button->setText(QString());
+    auto* label = new QLabel(caption, button);
+    label->setObjectName(button->objectName() + QStringLiteral("Caption"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(button);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(label);
+}
+
 }  // namespace
 
 Creatures::Creatures() : Form(kSpec, kControls)
 {
+    wrapCaption(button("Command1"));
     connect(button("Command1"), &QPushButton::clicked, this, &Creatures::Command1_Click);
 }
 

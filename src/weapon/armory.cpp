@@ -22,10 +22,6 @@ using namespace forms;
 const char* const kTitle = "VSK-Armory";
 const char* const kInitialCategory = "Wählen sie die Art der Waffe";
 
-// The maker label shows the notice on two lines.
-const std::string kMakerLabel = *appinfo::makerNoticeSecondLine
-                                    ? std::string(appinfo::makerNoticeFirstLine) + "\n" + appinfo::makerNoticeSecondLine
-                                    : std::string(appinfo::makerNoticeFirstLine);
 
 const Font kLarge{"MS Sans Serif", 13.5};
 
@@ -81,11 +77,11 @@ const ControlTable kControls = {
     {"Text14",   Kind::TextBox,           "",        "",                                        1200, 6240, 2295,  285, 46},
     {"Label9",   Kind::Label,             "",        "Ihr Nachname:",                           4200, 6240, 1095,  255, 47, {.buddy = "Text15"}},
     {"Text15",   Kind::TextBox,           "",        "",                                        5520, 6240, 2895,  285, 48},
-    {"Label7",   Kind::Label,             "",        "Name der Textdatei, in der die Waffe gespeichert werden soll:", 120, 6720, 4455, 255, 40, {.buddy = "Text12"}},
+    {"Label7",   Kind::Label,             "",        "Name der Textdatei, in der die Waffe gespeichert werden soll:", 120, 6720, 4455, 255, 40, {.wordWrap = false, .buddy = "Text12"}},
     {"Text12",   Kind::TextBox,           "",        "",                                        4560, 6720, 3855,  285, 39},
     {"Command1", Kind::CommandButton,     "",        "OK, VSK-Armory, ich habe meine Werte verteilt - du frickelst daraus jetzt eine Waffe und speicherst sie !!!",
                                                                                                  120, 7080, 8295,  495, 38, {.disabled = true}},
-    {"Label4",   Kind::Label,             "",        kMakerLabel.c_str(),                        480, 7680, 8775,  495, 30, {.font = kLarge}},
+    {"Label4",   Kind::Label,             "",        appinfo::makerNotice,                        480, 7680, 8775,  495, 30, {.font = kLarge}},
 };
 // clang-format on
 

@@ -258,7 +258,6 @@ TEST_F(CityWizardTest, ControlsStandWhereTheTablesPutThem)
     const Row rows[] = {
         {"City", "Label1", "Willkommen bei VSK-City. Das Programm ist wie ein Assistent aufgebaut, sie müssen also nur das eingeben, was das Programm gerade verlangt.", 0, 0, 4695, 615},
         {"City", "Frame1", "Grundlegende Stadtinformationen", 0, 720, 4695, 2175},
-        {"City", "Label4", "Name der Textdatei, in der die Stadt gespeichert werden soll:", 120, 1560, 4335, 255},
         {"City", "Text3", "", 120, 1800, 4455, 285},
         {"City", "Command1", "Ok", 0, 3000, 4695, 255},
         {"City2", "Label1", "Gottheit:", 120, 360, 4095, 255},
@@ -293,9 +292,35 @@ TEST_F(CityWizardTest, ControlsStandWhereTheTablesPutThem)
             caption = edit->text();
         EXPECT_EQ(caption, QString::fromUtf8(r.caption));
     }
+    // The file-name label takes the width its caption needs, inside the frame and above its box.
+    forms::Form* first = page("City");
+    auto* label = first->control<QLabel>("Label4");
+    EXPECT_EQ(label->pos(), QPoint(forms::px(120), forms::px(1560)));
+    EXPECT_EQ(label->text(), QStringLiteral("Name der Textdatei, in der die Stadt gespeichert werden soll:"));
+    EXPECT_LE(label->geometry().right(), first->control("Frame1")->contentsRect().right());
+    EXPECT_LT(label->geometry().bottom(), first->control("Text3")->geometry().top());
     // The boxes inside the frame stand in it, the name boxes of page 4 on the page itself.
     EXPECT_EQ(page("City3")->control("Text5")->parentWidget(), page("City3")->control("Frame1"));
     EXPECT_EQ(page("City4")->control("Text9")->parentWidget(), page("City4")->clientArea());
+}
+
+TEST_F(CityWizardTest, EveryCaptionIsWhollyVisible)
+{
+    for (const char* name : {"City", "City2", "City3", "City4"}) {
+        forms::Form* form = Registry::instance().load(QString::fromUtf8(name));
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            SCOPED_TRACE(std::string(name) + "." + label->objectName().toStdString());
+            // Every line stands in the box; the last line's descent may lose a pixel.
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(label->width()), label->height() + 1);
+            else
+                EXPECT_LE(label->sizeHint().width(), label->width());
+        }
+        for (QPushButton* button : form->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(std::string(name) + "." + button->objectName().toStdString());
+            EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+        }
+    }
 }
 
 TEST_F(CityWizardTest, TabKeyFollowsTheTabIndexOfEveryPage)

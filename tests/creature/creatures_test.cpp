@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app_forms.h"
 #include "creature/creature_report.h"
 #include "creature/creatures.h"
 #include "forms/messages.h"
@@ -188,7 +189,7 @@ TEST_F(CreaturesTest, ControlsStandWhereTheTableSays)
         {"Text25", "Frame8", nullptr, 5520, 2520, 1215, 285},
         {"Label18", "", "Ihr Vorname:", 120, 5280, 3375, 255},
         {"Text26", "", nullptr, 120, 6960, 3375, 285},
-        {"Command1", "", "Alle Werte sollen in einer Textdatei gespeichert werden !!!", 120, 7320, 3375, 855},
+        {"Command1", "", nullptr, 120, 7320, 3375, 855},
     };
     const QFont standard = forms::standardFont();
     for (const Row& row : rows) {
@@ -210,6 +211,13 @@ TEST_F(CreaturesTest, ControlsStandWhereTheTableSays)
         EXPECT_EQ(w->font().family(), standard.family());
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), row.points ? row.points : standard.pointSizeF());
     }
+    // The save button's long caption wraps inside the button.
+    auto* caption = form()->button("Command1")->findChild<QLabel*>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Alle Werte sollen in einer Textdatei gespeichert werden !!!"));
+    EXPECT_TRUE(caption->wordWrap());
+    EXPECT_TRUE(form()->button("Command1")->rect().contains(caption->geometry()));
+
     auto* separator = qobject_cast<forms::Shape*>(form()->control("Line1"));
     ASSERT_NE(separator, nullptr);
     EXPECT_EQ(separator->parentWidget(), form()->control("Frame8"));
@@ -691,6 +699,44 @@ TEST_F(CreaturesTest, ScreenReadersHearWhatNamesEachControl)
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(row.name));
     }
     EXPECT_EQ(form()->control<QLabel>("Label16")->buddy(), form()->control("Text26"));
+}
+
+TEST_F(CreaturesTest, FromTheLauncherThroughTheTitleScreenToTheSavedFile)
+{
+    defineAppForms();
+    forms::unload(QStringLiteral("Creatures"));
+    auto& registry = forms::Registry::instance();
+    forms::Form* manager = forms::open(QStringLiteral("Manager"));
+
+    auto startFromTheLauncher = [&] {
+        QTest::mouseClick(manager->button("Command2"), Qt::LeftButton);
+        forms::Form* title = registry.find(QStringLiteral("CreaturesTitel"));
+        EXPECT_NE(title, nullptr);
+        if (title)
+            QTest::mouseClick(title->button("Command1"), Qt::LeftButton);
+        return registry.find<Creatures>(QStringLiteral("Creatures"));
+    };
+
+    form_ = startFromTheLauncher();
+    ASSERT_NE(form_, nullptr);
+    EXPECT_TRUE(form()->isVisible());
+    EXPECT_TRUE(form()->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(registry.isLoaded(QStringLiteral("CreaturesTitel")));
+
+    type("Text6", "Greif");
+    type("Text26", "greif");
+    clickSave();
+    ASSERT_EQ(informations(), 1);
+    const auto lines = splitLines(readBytes("greif.txt"));
+    ASSERT_EQ(lines.size(), 58u);
+    EXPECT_EQ(lines[7], "NAME DER KREATUR: Greif");
+
+    form()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(registry.isLoaded(QStringLiteral("Creatures")));
+    form_ = startFromTheLauncher();
+    ASSERT_NE(form_, nullptr);
+    EXPECT_TRUE(line("Text6")->text().isEmpty());
 }
 
 }  // namespace

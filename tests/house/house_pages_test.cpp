@@ -250,6 +250,25 @@ TEST_F(HouseWizardTest, ControlsStandWhereTheTablesPutThem)
     EXPECT_EQ(page("House4")->control("Command2")->parentWidget(), page("House4")->clientArea());
 }
 
+TEST_F(HouseWizardTest, EveryCaptionIsWhollyVisible)
+{
+    for (const char* name : {"House", "House2", "House3", "House4"}) {
+        forms::Form* form = Registry::instance().load(QString::fromUtf8(name));
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            SCOPED_TRACE(std::string(name) + "." + label->objectName().toStdString());
+            // Every line stands in the box; the last line's descent may lose a pixel.
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(label->width()), label->height() + 1);
+            else
+                EXPECT_LE(label->sizeHint().width(), label->width());
+        }
+        for (QPushButton* button : form->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(std::string(name) + "." + button->objectName().toStdString());
+            EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+        }
+    }
+}
+
 TEST_F(HouseWizardTest, TabKeyFollowsTheTabIndexOfEveryPage)
 {
     const std::vector<std::pair<const char*, std::vector<const char*>>> orders = {

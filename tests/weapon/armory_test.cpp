@@ -21,10 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app_forms.h"
 #include "forms/messages.h"
 #include "forms/registry.h"
 #include "pictures/pictures.h"
 #include "ui_test.h"
+#include "vsk/app_info.h"
 #include "weapon/armory.h"
 #include "weapon/weapon_report.h"
 
@@ -192,7 +194,7 @@ TEST_F(ArmoryTest, ControlsStandWhereTheTableSays)
         {"Command1", "",
          "OK, VSK-Armory, ich habe meine Werte verteilt - du frickelst daraus jetzt eine Waffe und speicherst sie !!!", 120,
          7080, 8295, 495},
-        {"Label4", "", nullptr, 480, 7680, 8775, 495, "MS Sans Serif", 13.5},
+        {"Label4", "", appinfo::makerNotice, 480, 7680, 8775, 495, "MS Sans Serif", 13.5},
     };
     const QFont standard = forms::standardFont();
     for (const Row& row : rows) {
@@ -222,7 +224,6 @@ TEST_F(ArmoryTest, ControlsStandWhereTheTableSays)
         EXPECT_EQ(font.bold(), row.bold);
         EXPECT_EQ(font.underline(), row.underline);
     }
-    EXPECT_FALSE(armory()->control<QLabel>("Label4")->text().isEmpty());
 }
 
 TEST_F(ArmoryTest, StartsEmptyWithTheCategoryPromptAndSaveDisabled)
@@ -714,6 +715,46 @@ TEST_F(ArmoryTest, ScreenReadersHearWhatNamesEachControl)
     EXPECT_EQ(armory()->control<QLabel>("Label7")->buddy(), armory()->control("Text12"));
     EXPECT_EQ(armory()->control<QLabel>("Label8")->buddy(), armory()->control("Text14"));
     EXPECT_EQ(armory()->control<QLabel>("Label9")->buddy(), armory()->control("Text15"));
+}
+
+TEST_F(ArmoryTest, FromTheLauncherThroughTheTitleScreenToTheSavedFile)
+{
+    defineAppForms();
+    forms::unload(QStringLiteral("Armory"));
+    auto& registry = forms::Registry::instance();
+    forms::Form* manager = forms::open(QStringLiteral("Manager"));
+
+    auto startFromTheLauncher = [&] {
+        QTest::mouseClick(manager->button("Command1"), Qt::LeftButton);
+        forms::Form* title = registry.find(QStringLiteral("ArmoryTitel"));
+        EXPECT_NE(title, nullptr);
+        if (title)
+            QTest::mouseClick(title->button("Command1"), Qt::LeftButton);
+        return registry.find<Armory>(QStringLiteral("Armory"));
+    };
+
+    armory_ = startFromTheLauncher();
+    ASSERT_NE(armory_, nullptr);
+    EXPECT_TRUE(armory()->isVisible());
+    EXPECT_TRUE(armory()->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(registry.isLoaded(QStringLiteral("ArmoryTitel")));
+
+    type("Text1", "Streitkolben");
+    type("Text12", "kolben");
+    clickSave();
+    ASSERT_EQ(informations(), 1);
+    const auto lines = splitLines(readBytes("kolben.txt"));
+    ASSERT_EQ(lines.size(), 38u);
+    EXPECT_EQ(lines[7], "WAFFENNAME:  Streitkolben");
+
+    // Closed by the user and started again the same way: an empty form.
+    armory()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(registry.isLoaded(QStringLiteral("Armory")));
+    armory_ = startFromTheLauncher();
+    ASSERT_NE(armory_, nullptr);
+    EXPECT_TRUE(line("Text1")->text().isEmpty());
+    EXPECT_FALSE(save()->isEnabled());
 }
 
 }  // namespace
