@@ -158,9 +158,11 @@ bool TitleScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Keys that type a character, Enter and Escape among them; Tab only moves the focus.
+        // Keys that type a character, Enter and Escape among them; Tab only moves the focus, and
+        // Alt combinations belong to the window system.
         const QString typed = key->text();
-        if (!typed.isEmpty() && typed != QLatin1String("\t") && key->key() != Qt::Key_Backtab) {
+        const bool altered = key->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+        if (!typed.isEmpty() && !altered && typed != QLatin1String("\t") && key->key() != Qt::Key_Backtab) {
             Form_KeyPress(typed.front());
             return true;
         }

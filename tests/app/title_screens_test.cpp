@@ -134,20 +134,22 @@ TEST_F(TitleScreenTest, ACharacterKeyDismissesWithoutStartingTheTool)
 {
     struct Key {
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         bool dismisses;
     };
     const Key keys[] = {
-        {Qt::Key_A, true},     {Qt::Key_Escape, true}, {Qt::Key_Return, true}, {Qt::Key_Enter, true},
-        {Qt::Key_Space, true}, {Qt::Key_5, true},      {Qt::Key_Tab, false},   {Qt::Key_Left, false},
-        {Qt::Key_F1, false},   {Qt::Key_Shift, false},
+        {Qt::Key_A, {}, true},          {Qt::Key_A, Qt::ShiftModifier, true}, {Qt::Key_Escape, {}, true},
+        {Qt::Key_Return, {}, true},     {Qt::Key_Enter, {}, true},            {Qt::Key_Space, {}, true},
+        {Qt::Key_5, {}, true},          {Qt::Key_Tab, {}, false},             {Qt::Key_Left, {}, false},
+        {Qt::Key_F1, {}, false},        {Qt::Key_Shift, {}, false},           {Qt::Key_V, Qt::AltModifier, false},
     };
     for (const Screen& s : screens) {
         defineFakeEditor(s.editor);
         for (const Key& k : keys) {
-            SCOPED_TRACE(std::string(s.form) + " key " + QKeySequence(k.key).toString().toStdString());
+            SCOPED_TRACE(std::string(s.form) + " key " + QKeySequence(k.modifiers | k.key).toString().toStdString());
             TitleScreen* t = openScreen(s);
             ASSERT_EQ(QApplication::focusWidget(), t->button("Command1"));
-            QTest::keyClick(QApplication::focusWidget(), k.key);
+            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
             EXPECT_EQ(isLoaded(s.form), !k.dismisses);
             EXPECT_FALSE(isLoaded(s.editor));
             EXPECT_TRUE(isLoaded("Manager"));
