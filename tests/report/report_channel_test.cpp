@@ -498,17 +498,47 @@ TEST(ReportChannel, DirectFailedWriteKeepsWhatReachedTheFile)
 
 TEST(ReportChannel, FullDiskIsReportedAndClosesTheChannel)
 {
-    TempFolder folder;
-    fs::create_symlink("/dev/full", "voll.txt");
-    HeldFiles held;
-    ReportChannel channel(Mode::Direct, held);
-    channel.open("voll");
-    channel.writeLine("x");
-    const ReportError error = errorOf([&] { channel.flush(); });
-    EXPECT_EQ(error.fileName(), "voll.txt");
-    EXPECT_EQ(error.reason(), "Auf dem Datenträger ist kein Platz mehr frei.");
-    EXPECT_FALSE(channel.isOpen());
-    EXPECT_NO_THROW(channel.close());
+    for (Mode mode : kModes) {
+        SCOPED_TRACE(nameOf(mode));
+        TempFolder folder;
+        fs::create_symlink("/dev/full", "voll.txt");
+        HeldFiles held;
+        ReportChannel channel(mode, held);
+        channel.open("voll");
+        channel.writeLine("x");
+        const ReportError error = errorOf([&] {
+            channel.flush();
+            channel.close();
+        });
+        EXPECT_EQ(error.fileName(), "voll.txt");
+        EXPECT_EQ(error.reason(), "Auf dem Datenträger ist kein Platz mehr frei.");
+        EXPECT_FALSE(channel.isOpen());
+        EXPECT_NO_THROW(channel.close());
+        EXPECT_TRUE(fs::is_symlink("voll.txt"));
+        EXPECT_EQ(folder.entries(), Names{"voll.txt"});
+    }
+}
+
+TEST(ReportChannel, ALinkIsSavedThroughAndStaysALink)
+{
+    for (Mode mode : kModes) {
+        SCOPED_TRACE(nameOf(mode));
+        TempFolder folder;
+        fs::create_directory("ablage");
+        writeBytes("ablage/echt.txt", previousReport());
+        fs::permissions("ablage/echt.txt", fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_symlink("ablage/echt.txt", "link.txt");
+        HeldFiles held;
+        ReportChannel channel(mode, held);
+        channel.open("link");
+        channel.writeLine("neu");
+        channel.close();
+        EXPECT_TRUE(fs::is_symlink("link.txt"));
+        EXPECT_EQ(readBytes("ablage/echt.txt"), "neu\r\n");
+        EXPECT_EQ(fs::status("ablage/echt.txt").permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(entriesOf("ablage"), Names{"echt.txt"});
+    }
 }
 
 TEST(ReportChannel, DestroyingAnOpenChannelKeepsItsLines)
