@@ -56,18 +56,24 @@ protected:
     }
 };
 
-// Before any test defines a stand-in editor: the start button must not pass over a missing form.
+// Run on its own (as CTest runs every test), no editor is defined here: the start button must not
+// pass over a missing form.
 TEST_F(TitleScreenTest, StartingAnEditorThatIsNotThereFailsLoudly)
 {
+    int tried = 0;
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.form);
-        ASSERT_FALSE(forms::Registry::instance().isDefined(s.editor)) << "run this test before the others define editors";
+        if (forms::Registry::instance().isDefined(s.editor))
+            continue;  // an earlier test in this process put a stand-in there
+        ++tried;
         TitleScreen* screen = openScreen(s);
         EXPECT_THROW(screen->Command1_Click(), std::out_of_range);
         // The title screen stays: nothing was opened in its place.
         EXPECT_TRUE(isLoaded(s.form));
         EXPECT_TRUE(screen->isVisible());
     }
+    if (tried == 0)
+        GTEST_SKIP() << "every editor was defined by an earlier test in this process";
 }
 
 TEST_F(TitleScreenTest, StandsAsItsTableSays)
