@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "app/app_forms.h"
 #include "app/sys_info.h"
@@ -25,8 +26,7 @@ FormSpec specOf()
     return spec;
 }
 
-// Word wrapping inside the label puts each tool on a line of its own.
-const char* const description =
+const char* const descriptionText =
     "Die Toolsammlung Brannholt's VSK-Utilities besteht aus folgenden Unterprogrammen:"
     "                                  "
     "- VSK-Armory, der Waffeneditor"
@@ -43,7 +43,7 @@ const ControlTable table = {
     {"picIcon",        Kind::PictureBox,    "", "",                       240,  240,  540,  540, 2, {.autoSize = true, .picture = Tool::Factory}},
     {"lblTitle",       Kind::Label,         "", "Titel der Anwendung",   1050,  240, 3885,  480, 3},
     {"lblVersion",     Kind::Label,         "", "Version",               1050,  780, 3885,  225, 4},
-    {"lblDescription", Kind::Label,         "", description,             1050, 1125, 3885, 1170, 5},
+    {"lblDescription", Kind::Label,         "", descriptionText,             1050, 1125, 3885, 1170, 5},
     {"Line1(1)",       Kind::Line,          "", "",                        90, 2445, 5654, 2445, 6, {.rgb = 0x808080}},
     {"Line1(0)",       Kind::Line,          "", "",                       105, 2460, 5654, 2460, 7, {.rgb = 0xFFFFFF, .lineWidth = 2}},
     {"lblDisclaimer",  Kind::Label,         "", appinfo::makerNotice,     255, 2625, 3870,  825, 8},
@@ -51,10 +51,24 @@ const ControlTable table = {
     {"cmdSysInfo",     Kind::CommandButton, "", "&System-Info...",       4260, 3075, 1245,  345, 1},
 };
 
+// Other fonts wrap the padded text elsewhere (and break after the hyphen in "VSK-"), so each
+// run of spaces that was meant to end a line ends it.
+QString shownDescription()
+{
+    return QString::fromUtf8(descriptionText).trimmed().replace(QRegularExpression(QStringLiteral(" {2,}")),
+                                                                QStringLiteral("\n"));
+}
+
 }  // namespace
+
+const char* Infos::description()
+{
+    return descriptionText;
+}
 
 Infos::Infos() : Form(specOf(), table)
 {
+    setText("lblDescription", shownDescription());
     button("cmdOK")->setDefault(true);
     connect(button("cmdOK"), &QPushButton::clicked, this, &Infos::cmdOK_Click);
     connect(button("cmdSysInfo"), &QPushButton::clicked, this, &Infos::cmdSysInfo_Click);

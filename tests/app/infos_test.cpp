@@ -32,13 +32,18 @@ TEST_F(InfosTest, CaptionAndLabelsAreSetAtLoad)
     EXPECT_EQ(infos->text("cmdSysInfo"), "&System-Info...");
     EXPECT_FALSE(infos->windowIcon().isNull());
 
-    const std::string description = infos->text("lblDescription");
+    const std::string description = Infos::description();
     const std::string expected = "Die Toolsammlung Brannholt's VSK-Utilities besteht aus folgenden Unterprogrammen:" +
                                  std::string(34, ' ') + "- VSK-Armory, der Waffeneditor" + std::string(37, ' ') +
                                  "- VSK-Creatures, der Kreatureneditor" + std::string(29, ' ') +
                                  "- VSK-City, dem Städteeditor" + std::string(41, ' ') +
                                  "- VSK-House, dem Gebäudeeditor" + std::string(4, ' ');
     EXPECT_EQ(description, expected);
+    // Shown with each tool on a line of its own, whatever the font.
+    EXPECT_EQ(infos->text("lblDescription"),
+              "Die Toolsammlung Brannholt's VSK-Utilities besteht aus folgenden Unterprogrammen:\n"
+              "- VSK-Armory, der Waffeneditor\n- VSK-Creatures, der Kreatureneditor\n"
+              "- VSK-City, dem Städteeditor\n- VSK-House, dem Gebäudeeditor");
 
     EXPECT_EQ(infos->clientArea()->size(), QSize(px(5730), px(3555)));
     EXPECT_TRUE(infos->windowFlags().testFlag(Qt::WindowCloseButtonHint));
