@@ -74,19 +74,7 @@ long FakeRegistry::closeKey(platform::RegKey key)
 
 void makeMarkerScript(const fs::path& script, const fs::path& marker)
 {
-    fs::create_directories(script.parent_path());
-    writeBytes(script, "#!/bin/sh\necho started > '" + marker.string() + "'\n");
-    fs::permissions(script, fs::perms::owner_all);
-}
-
-bool waitForFile(const fs::path& file)
-{
-    for (int i = 0; i < 100; ++i) {
-        if (fs::exists(file))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    makeExecutable(script, "#!/bin/sh\necho started > '" + marker.string() + "'\n");
 }
 
 }  // namespace vsk::test

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "app/app_forms.h"
 #include "forms/registry.h"
 #include "platform/registry.h"
+#include "programs.h"
 #include "ui_test.h"
 
 namespace vsk::test {
@@ -84,6 +83,5 @@ inline const std::string location2 = "SOFTWARE\\Microsoft\\Shared Tools Location
 
 // An executable script that writes a marker file when it runs.
 void makeMarkerScript(const std::filesystem::path& script, const std::filesystem::path& marker);
-bool waitForFile(const std::filesystem::path& file);
 
 }  // namespace vsk::test

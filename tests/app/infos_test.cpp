@@ -1,6 +1,3 @@
-#include <cstdlib>
-#include <optional>
-
 #include <QPushButton>
 
 #include "app/infos.h"
@@ -230,27 +227,6 @@ TEST_F(SysInfoTest, SaysTheToolIsUnavailableWhenNothingCanBeStarted)
                   registry.opened);
     }
 }
-
-// PATH as a test sets it; the previous value comes back afterwards.
-class PathVariable {
-public:
-    explicit PathVariable(const std::string& value)
-    {
-        if (const char* old = std::getenv("PATH"))
-            previous_ = old;
-        ::setenv("PATH", value.c_str(), 1);
-    }
-    ~PathVariable()
-    {
-        if (previous_)
-            ::setenv("PATH", previous_->c_str(), 1);
-        else
-            ::unsetenv("PATH");
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 TEST_F(SysInfoTest, TheButtonStartsTheToolFoundOnPath)
 {

@@ -1,30 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/process.h"
 #include "platform/registry.h"
+#include "programs.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace vsk::platform;
+using vsk::test::makeExecutable;
+using vsk::test::PathVariable;
 using vsk::test::readBytes;
 using vsk::test::TempFolder;
+using vsk::test::waitForFile;
 using vsk::test::writeBytes;
 
 namespace {
-
-void makeExecutable(const fs::path& file, const std::string& script = "#!/bin/sh\nexit 0\n")
-{
-    fs::create_directories(file.parent_path());
-    writeBytes(file, script);
-    fs::permissions(file, fs::perms::owner_all);
-}
 
 void makePlainFile(const fs::path& file)
 {
@@ -32,37 +27,6 @@ void makePlainFile(const fs::path& file)
     writeBytes(file, "#!/bin/sh\nexit 0\n");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 }
-
-bool waitFor(const fs::path& file)
-{
-    for (int i = 0; i < 100; ++i) {
-        if (fs::exists(file))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
-// PATH as a test sets it; the previous value comes back afterwards.
-class PathVariable {
-public:
-    explicit PathVariable(const std::string& value)
-    {
-        if (const char* old = std::getenv("PATH"))
-            previous_ = old;
-        ::setenv("PATH", value.c_str(), 1);
-    }
-    ~PathVariable()
-    {
-        if (previous_)
-            ::setenv("PATH", previous_->c_str(), 1);
-        else
-            ::unsetenv("PATH");
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 const std::string location1 = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string location2 = "SOFTWARE\\Microsoft\\Shared Tools Location";
@@ -205,7 +169,7 @@ TEST(StartProgram, StartsTheProgramItselfWithoutAShell)
     makeExecutable(program, "#!/bin/sh\necho \"$#\" > '" + marker.string() + "'\n");
 
     ASSERT_TRUE(startProgram(program.string()));
-    ASSERT_TRUE(waitFor(marker));
+    ASSERT_TRUE(waitForFile(marker));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(readBytes(marker), "0\n");
     EXPECT_FALSE(fs::exists(folder.path() / "pwned"));

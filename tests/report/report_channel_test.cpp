@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "report/report_channel.h"
 #include "temp_folder.h"
 
@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using vsk::HeldFiles;
 using vsk::ReportChannel;
 using vsk::ReportError;
+using vsk::test::FileSizeLimit;
 using vsk::test::readBytes;
 using vsk::test::TempFolder;
 using vsk::test::writeBytes;
@@ -40,22 +41,6 @@ const char* nameOf(Mode mode)
 {
     return mode == Mode::Replace ? "Replace" : "Direct";
 }
-
-// Lowers the file-size limit of the test process for the lifetime of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = bytes;
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous_); }
-
-private:
-    rlimit previous_{};
-};
 
 // Runs body and returns the ReportError it throws; fails the test when it throws none.
 template <typename Body>
