@@ -14,6 +14,7 @@ packages=(
   qt6-base-dev libgl-dev libvulkan-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-blankenburg fonts-liberation2
+  desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
 )
 
 missing=()

@@ -109,6 +109,9 @@ QFont standardFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
+    // The stand-in faces run wider than the bitmap face the layouts were drawn for; narrowed a
+    // little, the captions fit the boxes the tables give them.
+    font.setStretch(90);
     return font;
 }
 

@@ -25,7 +25,8 @@ void place(Form* form)
         break;
     }
     case Placement::Manual:
-        form->move(px(spec.left), px(spec.top));
+        // The position is the client area's, not the window frame's.
+        form->setGeometry(QRect(QPoint(px(spec.left), px(spec.top)), form->size()));
         break;
     case Placement::Maximized:
     case Placement::System:

@@ -28,6 +28,9 @@ signals:
     void clicked();
 
 protected:
+    // The border runs through the middle of the caption, so a control placed just below the
+    // caption's top stands inside the frame, as the layouts expect.
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -79,30 +79,46 @@ void ReportChannel::open(const std::string& baseName)
 
     std::FILE* file = nullptr;
     std::string temp;
+    std::string target = name;
     if (mode_ == Mode::Direct) {
         file = std::fopen(name.c_str(), "wb");
         if (!file)
             throw ReportError(name, germanReason(errno));
     } else {
-        // The target must be writable now, or renaming over it would defeat its protection.
-        bool targetExists = false;
-        if (std::FILE* probe = std::fopen(name.c_str(), "r+b")) {
-            std::fclose(probe);
-            targetExists = true;
-        } else if (errno != ENOENT) {
-            throw ReportError(name, germanReason(errno));
+        // A link is saved through, as a plain save would: the file it names is replaced, not the link.
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(name, ec))) {
+            const fs::path resolved = fs::canonical(name, ec);
+            if (!ec)
+                target = resolved.string();
         }
-        temp = tempNameBeside(name);
-        file = std::fopen(temp.c_str(), "wbx");
-        if (!file) {
-            const int error = errno;
-            if (!(targetExists && refusesNewFiles(error)))
-                throw ReportError(name, germanReason(error));
-            // The folder takes no new file, but the report itself may be rewritten in place.
-            temp.clear();
-            file = std::fopen(name.c_str(), "wb");
+        const auto status = fs::status(target, ec);
+        if (!ec && fs::exists(status) && !fs::is_regular_file(status)) {
+            // A device or pipe cannot be renamed over; it takes the lines directly.
+            file = std::fopen(target.c_str(), "wb");
             if (!file)
                 throw ReportError(name, germanReason(errno));
+        } else {
+            // The target must be writable now, or renaming over it would defeat its protection.
+            bool targetExists = false;
+            if (std::FILE* probe = std::fopen(target.c_str(), "r+b")) {
+                std::fclose(probe);
+                targetExists = true;
+            } else if (errno != ENOENT) {
+                throw ReportError(name, germanReason(errno));
+            }
+            temp = tempNameBeside(target);
+            file = std::fopen(temp.c_str(), "wbx");
+            if (!file) {
+                const int error = errno;
+                if (!(targetExists && refusesNewFiles(error)))
+                    throw ReportError(name, germanReason(error));
+                // The folder takes no new file, but the report itself may be rewritten in place.
+                temp.clear();
+                file = std::fopen(target.c_str(), "wb");
+                if (!file)
+                    throw ReportError(name, germanReason(errno));
+            }
         }
     }
     // The channel buffers whole chunks itself; the C library adds nothing.
@@ -111,6 +127,7 @@ void ReportChannel::open(const std::string& baseName)
     fileName_ = name;
     heldKey_ = key;
     tempName_ = temp;
+    target_ = target;
     buffer_.clear();
     held_.take(heldKey_);
 }
@@ -187,10 +204,10 @@ void ReportChannel::close()
     }
     if (!tempName_.empty()) {
         std::error_code ec;
-        const auto status = fs::status(fileName_, ec);
-        if (!ec && fs::exists(status))
+        const auto status = fs::status(target_, ec);
+        if (!ec && fs::is_regular_file(status))
             fs::permissions(tempName_, status.permissions(), ec);
-        fs::rename(tempName_, fileName_, ec);
+        fs::rename(tempName_, target_, ec);
         if (ec) {
             const std::string name = fileName_;
             discard();

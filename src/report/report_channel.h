@@ -81,6 +81,7 @@ private:
     std::string fileName_;  // as the user named it: baseName + ".txt"
     std::string heldKey_;
     std::string tempName_;  // Replace mode: where the lines go until close
+    std::string target_;    // the file the report replaces at close (a link's target)
     std::string buffer_;
 };
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "city/city_report.h"
+#include "report_bytes.h"
 #include "temp_folder.h"
-#include "vsk/app_info.h"
 
 using vsk::CityBusiness;
 using vsk::CityReport;
@@ -14,27 +14,15 @@ using vsk::CitySpecials;
 using vsk::CityTemple;
 using vsk::HeldFiles;
 using vsk::ReportChannel;
+using vsk::test::cityBanner;
 using vsk::test::cp1252;
+using vsk::test::fileOf;
+using vsk::test::Lines;
 using vsk::test::readBytes;
 using vsk::test::splitLines;
 using vsk::test::TempFolder;
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-std::string fileOf(const Lines& lines, std::size_t count = std::string::npos)
-{
-    std::string bytes;
-    for (std::size_t i = 0; i < lines.size() && i < count; ++i)
-        bytes += cp1252(lines[i]) + "\r\n";
-    return bytes;
-}
-
-std::string cityBanner()
-{
-    return std::string("******** VSK-CITY   ") + vsk::appinfo::makerNotice + " ********";
-}
 
 // A city channel as the application sets it up.
 struct CityFixture {

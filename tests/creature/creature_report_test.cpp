@@ -6,33 +6,21 @@
 #include <vector>
 
 #include "creature/creature_report.h"
+#include "report_bytes.h"
 #include "temp_folder.h"
-#include "vsk/app_info.h"
 
 using vsk::CreatureSheet;
 using vsk::HeldFiles;
 using vsk::ReportChannel;
 using vsk::test::cp1252;
+using vsk::test::creatureBanner;
+using vsk::test::fileOf;
+using vsk::test::Lines;
 using vsk::test::readBytes;
 using vsk::test::splitLines;
 using vsk::test::TempFolder;
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-std::string fileOf(const Lines& lines)
-{
-    std::string bytes;
-    for (const auto& line : lines)
-        bytes += cp1252(line) + "\r\n";
-    return bytes;
-}
-
-std::string creatureBanner()
-{
-    return std::string("******** VSK-CREATURES   ") + vsk::appinfo::makerNotice + " ********";
-}
 
 // Writes the sheet through a fresh channel; the writer closes it itself.
 std::string reportOf(const CreatureSheet& sheet)

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "house/house_report.h"
+#include "report_bytes.h"
 #include "temp_folder.h"
-#include "vsk/app_info.h"
 
 using vsk::HeldFiles;
 using vsk::HouseGeneral;
@@ -15,26 +15,14 @@ using vsk::HouseRoom;
 using vsk::HouseVisuals;
 using vsk::ReportChannel;
 using vsk::test::cp1252;
+using vsk::test::fileOf;
+using vsk::test::houseBanner;
+using vsk::test::Lines;
 using vsk::test::readBytes;
 using vsk::test::splitLines;
 using vsk::test::TempFolder;
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-std::string fileOf(const Lines& lines, std::size_t count = std::string::npos)
-{
-    std::string bytes;
-    for (std::size_t i = 0; i < lines.size() && i < count; ++i)
-        bytes += cp1252(lines[i]) + "\r\n";
-    return bytes;
-}
-
-std::string houseBanner()
-{
-    return std::string("******** VSK-HOUSE   ") + vsk::appinfo::makerNotice + " ********";
-}
 
 // A house channel as the application sets it up.
 struct HouseFixture {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "report/report_channel.h"
 #include "temp_folder.h"
 
@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using vsk::HeldFiles;
 using vsk::ReportChannel;
 using vsk::ReportError;
+using vsk::test::FileSizeLimit;
 using vsk::test::readBytes;
 using vsk::test::TempFolder;
 using vsk::test::writeBytes;
@@ -40,22 +41,6 @@ const char* nameOf(Mode mode)
 {
     return mode == Mode::Replace ? "Replace" : "Direct";
 }
-
-// Lowers the file-size limit of the test process for the lifetime of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = bytes;
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous_); }
-
-private:
-    rlimit previous_{};
-};
 
 // Runs body and returns the ReportError it throws; fails the test when it throws none.
 template <typename Body>
@@ -498,17 +483,47 @@ TEST(ReportChannel, DirectFailedWriteKeepsWhatReachedTheFile)
 
 TEST(ReportChannel, FullDiskIsReportedAndClosesTheChannel)
 {
-    TempFolder folder;
-    fs::create_symlink("/dev/full", "voll.txt");
-    HeldFiles held;
-    ReportChannel channel(Mode::Direct, held);
-    channel.open("voll");
-    channel.writeLine("x");
-    const ReportError error = errorOf([&] { channel.flush(); });
-    EXPECT_EQ(error.fileName(), "voll.txt");
-    EXPECT_EQ(error.reason(), "Auf dem Datenträger ist kein Platz mehr frei.");
-    EXPECT_FALSE(channel.isOpen());
-    EXPECT_NO_THROW(channel.close());
+    for (Mode mode : kModes) {
+        SCOPED_TRACE(nameOf(mode));
+        TempFolder folder;
+        fs::create_symlink("/dev/full", "voll.txt");
+        HeldFiles held;
+        ReportChannel channel(mode, held);
+        channel.open("voll");
+        channel.writeLine("x");
+        const ReportError error = errorOf([&] {
+            channel.flush();
+            channel.close();
+        });
+        EXPECT_EQ(error.fileName(), "voll.txt");
+        EXPECT_EQ(error.reason(), "Auf dem Datenträger ist kein Platz mehr frei.");
+        EXPECT_FALSE(channel.isOpen());
+        EXPECT_NO_THROW(channel.close());
+        EXPECT_TRUE(fs::is_symlink("voll.txt"));
+        EXPECT_EQ(folder.entries(), Names{"voll.txt"});
+    }
+}
+
+TEST(ReportChannel, ALinkIsSavedThroughAndStaysALink)
+{
+    for (Mode mode : kModes) {
+        SCOPED_TRACE(nameOf(mode));
+        TempFolder folder;
+        fs::create_directory("ablage");
+        writeBytes("ablage/echt.txt", previousReport());
+        fs::permissions("ablage/echt.txt", fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_symlink("ablage/echt.txt", "link.txt");
+        HeldFiles held;
+        ReportChannel channel(mode, held);
+        channel.open("link");
+        channel.writeLine("neu");
+        channel.close();
+        EXPECT_TRUE(fs::is_symlink("link.txt"));
+        EXPECT_EQ(readBytes("ablage/echt.txt"), "neu\r\n");
+        EXPECT_EQ(fs::status("ablage/echt.txt").permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(entriesOf("ablage"), Names{"echt.txt"});
+    }
 }
 
 TEST(ReportChannel, DestroyingAnOpenChannelKeepsItsLines)

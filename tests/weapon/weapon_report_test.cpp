@@ -3,35 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "report_bytes.h"
 #include "temp_folder.h"
-#include "vsk/app_info.h"
 #include "weapon/weapon_report.h"
 
 using vsk::HeldFiles;
 using vsk::ReportChannel;
 using vsk::WeaponSheet;
 using vsk::test::cp1252;
+using vsk::test::fileOf;
+using vsk::test::Lines;
 using vsk::test::readBytes;
 using vsk::test::splitLines;
 using vsk::test::TempFolder;
+using vsk::test::weaponBanner;
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-// The file a list of UTF-8 lines makes: Windows-1252, every line ended by CR LF.
-std::string fileOf(const Lines& lines)
-{
-    std::string bytes;
-    for (const auto& line : lines)
-        bytes += cp1252(line) + "\r\n";
-    return bytes;
-}
-
-std::string weaponBanner()
-{
-    return std::string("************* VSK-ARMORY     ") + vsk::appinfo::makerNotice + " *************";
-}
 
 // Writes the sheet through a fresh channel, commits it as the Armory does and returns the bytes.
 std::string reportOf(const WeaponSheet& sheet)

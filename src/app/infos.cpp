@@ -1,0 +1,110 @@
+#include "app/infos.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "app/app_forms.h"
+#include "app/sys_info.h"
+#include "forms/registry.h"
+#include "vsk/app_info.h"
+
+namespace vsk {
+
+namespace {
+
+using namespace forms;
+using pictures::Tool;
+
+FormSpec specOf()
+{
+    FormSpec spec{"Infos", "Brannholt's VSK-Utilities - Informationen", 5730, 3555, Tool::Factory, Placement::Manual,
+                  Border::FixedDialog};
+    spec.showInTaskbar = false;
+    spec.left = 2340;
+    spec.top = 1935;
+    return spec;
+}
+
+const char* const descriptionText =
+    "Die Toolsammlung Brannholt's VSK-Utilities besteht aus folgenden Unterprogrammen:"
+    "                                  "
+    "- VSK-Armory, der Waffeneditor"
+    "                                     "
+    "- VSK-Creatures, der Kreatureneditor"
+    "                             "
+    "- VSK-City, dem Städteeditor"
+    "                                         "
+    "- VSK-House, dem Gebäudeeditor"
+    "    ";
+
+const ControlTable table = {
+    // name            kind                in  caption                  Left  Top   Width Height TabIndex Other
+    {"picIcon",        Kind::PictureBox,    "", "",                       240,  240,  540,  540, 2, {.autoSize = true, .picture = Tool::Factory}},
+    {"lblTitle",       Kind::Label,         "", "Titel der Anwendung",   1050,  240, 3885,  480, 3},
+    {"lblVersion",     Kind::Label,         "", "Version",               1050,  780, 3885,  225, 4},
+    {"lblDescription", Kind::Label,         "", descriptionText,             1050, 1125, 3885, 1170, 5},
+    {"Line1(1)",       Kind::Line,          "", "",                        90, 2445, 5654, 2445, 6, {.rgb = 0x808080}},
+    {"Line1(0)",       Kind::Line,          "", "",                       105, 2460, 5654, 2460, 7, {.rgb = 0xFFFFFF, .lineWidth = 2}},
+    {"lblDisclaimer",  Kind::Label,         "", appinfo::makerNotice,     255, 2625, 3870,  825, 8},
+    {"cmdOK",          Kind::CommandButton, "", "&OK",                   4245, 2625, 1260,  345, 0},
+    {"cmdSysInfo",     Kind::CommandButton, "", "&System-Info...",       4260, 3075, 1245,  345, 1},
+};
+
+// Other fonts wrap the padded text elsewhere (and break after the hyphen in "VSK-"), so each
+// run of spaces that was meant to end a line ends it.
+QString shownDescription()
+{
+    return QString::fromUtf8(descriptionText).trimmed().replace(QRegularExpression(QStringLiteral(" {2,}")),
+                                                                QStringLiteral("\n"));
+}
+
+}  // namespace
+
+const char* Infos::description()
+{
+    return descriptionText;
+}
+
+Infos::Infos() : Form(specOf(), table)
+{
+    setText("lblDescription", shownDescription());
+    button("cmdOK")->setDefault(true);
+    connect(button("cmdOK"), &QPushButton::clicked, this, &Infos::cmdOK_Click);
+    connect(button("cmdSysInfo"), &QPushButton::clicked, this, &Infos::cmdSysInfo_Click);
+}
+
+void Infos::Form_Load()
+{
+    setWindowTitle(QString::fromUtf8(appinfo::title) + QStringLiteral("-Info"));
+    setText("lblVersion", versionText());
+    setText("lblTitle", QString::fromUtf8(appinfo::title));
+}
+
+void Infos::cmdOK_Click()
+{
+    if (Registry::instance().find(formName()) == this)
+        forms::unload(formName());
+}
+
+void Infos::cmdSysInfo_Click()
+{
+    StartSysInfo(this);
+}
+
+void Infos::keyPressEvent(QKeyEvent* event)
+{
+    // cmdOK is the default and the cancel button: Enter and Escape press it, unless the focused
+    // button takes Enter itself.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button("cmdOK")->click();
+        return;
+    default:
+        Form::keyPressEvent(event);
+    }
+}
+
+}  // namespace vsk

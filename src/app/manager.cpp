@@ -1,0 +1,161 @@
+#include "app/manager.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "forms/messages.h"
+#include "forms/registry.h"
+#include "vsk/app_info.h"
+
+namespace vsk {
+
+namespace {
+
+using namespace forms;
+using pictures::Tool;
+
+const Font title{"Nosferatu", 15.75};
+
+const FormSpec managerSpec{"Manager", appinfo::title, 7305, 7080, Tool::Factory, Placement::Centred, Border::Sizable};
+
+const ControlTable table = {
+    // name       kind                in  caption                               Left  Top   Width Height TabIndex Other
+    {"Shape2",   Kind::Rectangle,     "", "",                                    360,  360, 2895, 2415},
+    {"Shape3",   Kind::Rectangle,     "", "",                                   3840,  360, 3135, 2415},
+    {"Shape1",   Kind::Rectangle,     "", "",                                    360, 2760, 2895, 2415},
+    {"Shape4",   Kind::Rectangle,     "", "",                                   3840, 2760, 3135, 2415},
+    {"Label1",   Kind::Label,         "", "VSK-Armory starten",                  480,  480, 2655,  495,  1, {.font = title}},
+    {"Command1", Kind::PictureButton, "", "",                                   1320,  960,  975,  975,  0, {.picture = Tool::Weapon, .accessibleName = "VSK-Armory starten"}},
+    {"Label4",   Kind::Label,         "", "VSK-Armory erlaubt ihnen die einfache Erstellung detaillierter Waffen mit einer riesigen Fülle an Informationen.",
+                                                                                 480, 2040, 2775,  615,  6},
+    {"Label2",   Kind::Label,         "", "VSK-Creatures starten",              3960,  480, 2775,  495,  2, {.font = title}},
+    {"Command2", Kind::PictureButton, "", "",                                   4920,  960,  975,  975,  3, {.picture = Tool::Creature, .accessibleName = "VSK-Creatures starten"}},
+    {"Label5",   Kind::Label,         "", "VSK-Creatures erlaubt ihnen die einfache Erstellung detaillierter Kreaturen mit einer riesigen Fülle an Informationen.",
+                                                                                3960, 2040, 3015,  615,  7},
+    {"Label7",   Kind::Label,         "", "VSK-City starten",                    480, 2880, 2655,  615,  9, {.font = title}},
+    {"Command4", Kind::PictureButton, "", "",                                   1320, 3360,  975,  975, 10, {.picture = Tool::City, .accessibleName = "VSK-City starten"}},
+    {"Label8",   Kind::Label,         "", "VSK-City erlaubt ihnen die einfache Erstellung detaillierter Städte mit einer riesigen Fülle an Informationen.",
+                                                                                 480, 4440, 2895,  855, 11},
+    {"Label9",   Kind::Label,         "", "VSK-House starten",                  3960, 2880, 3015,  615, 12, {.font = title}},
+    {"Command5", Kind::PictureButton, "", "",                                   4920, 3360,  975,  975, 13, {.picture = Tool::House, .accessibleName = "VSK-House starten"}},
+    {"Label10",  Kind::Label,         "", "VSK-House erlaubt ihnen die einfache Erstellung detaillierter Gebäude mit einer riesigen Fülle an Informationen.",
+                                                                                3960, 4440, 3135,  855, 14},
+    {"Command3", Kind::CommandButton, "", "Brannholt's VSK-Utilities verlassen", 2040, 5400, 3015,  375,  5},
+    {"Label3",   Kind::Label,         "", appinfo::makerNoticeFirstLine,          240, 6000, 7335,  615,  4, {.font = {"MS Sans Serif", 24}}},
+    {"Label6",   Kind::Label,         "", appinfo::makerNoticeSecondLine,         600, 6720, 6135,  375,  8, {.font = {"MS Sans Serif", 13.5}}},
+};
+
+}  // namespace
+
+Manager::Manager() : Form(managerSpec, table)
+{
+    connect(button("Command1"), &QPushButton::clicked, this, &Manager::Command1_Click);
+    connect(button("Command2"), &QPushButton::clicked, this, &Manager::Command2_Click);
+    connect(button("Command3"), &QPushButton::clicked, this, &Manager::Command3_Click);
+    connect(button("Command4"), &QPushButton::clicked, this, &Manager::Command4_Click);
+    connect(button("Command5"), &QPushButton::clicked, this, &Manager::Command5_Click);
+
+    QMenuBar* bar = addMenuBar();
+    const auto menu = [bar](const char* name, const char* caption) {
+        QMenu* m = bar->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromUtf8(name));
+        return m;
+    };
+    const auto item = [this](QMenu* m, const char* name, const char* caption, QKeySequence shortcut,
+                             void (Manager::*handler)()) {
+        QAction* action = m->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromUtf8(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    QMenu* programme = menu("mnuProgramme", "&Programme");
+    item(programme, "ArmoryItem", "VSK-&Armory", Qt::CTRL | Qt::Key_A, &Manager::ArmoryItem_Click);
+    item(programme, "CreaturesItem", "VSK-&Creatures", Qt::CTRL | Qt::Key_C, &Manager::CreaturesItem_Click);
+    item(programme, "CityItem", "VSK-C&ity", Qt::CTRL | Qt::Key_I, &Manager::CityItem_Click);
+    item(programme, "HouseItem", "VSK-&House", Qt::CTRL | Qt::Key_H, &Manager::HouseItem_Click);
+    item(programme, "BeendenItem", "Brannholt's VSK-Utilities &beenden", Qt::CTRL | Qt::Key_Q,
+         &Manager::BeendenItem_Click);
+    QMenu* hilfe = menu("mnuHilfe", "&Hilfe");
+    item(hilfe, "InformItem", "&Information", Qt::CTRL | Qt::Key_N, &Manager::InformItem_Click);
+    item(hilfe, "ÜberItem", "Über Brannholt's VSK-Utilities", Qt::CTRL | Qt::Key_U, &Manager::ÜberItem_Click);
+}
+
+void Manager::Command1_Click()
+{
+    forms::open(QStringLiteral("ArmoryTitel"));
+}
+
+void Manager::Command2_Click()
+{
+    forms::open(QStringLiteral("CreaturesTitel"));
+}
+
+void Manager::Command4_Click()
+{
+    forms::open(QStringLiteral("CityTitel"));
+}
+
+void Manager::Command5_Click()
+{
+    forms::open(QStringLiteral("HouseTitel"));
+}
+
+void Manager::Command3_Click()
+{
+    // The farewell offers no way back: however it is closed, the program ends.
+    forms::inform(this, farewellText(), QStringLiteral("Auf Wiedersehen !!!"));
+    forms::endProgram();
+}
+
+void Manager::ArmoryItem_Click()
+{
+    Command1_Click();
+}
+
+void Manager::CreaturesItem_Click()
+{
+    Command2_Click();
+}
+
+void Manager::CityItem_Click()
+{
+    Command4_Click();
+}
+
+void Manager::HouseItem_Click()
+{
+    Command5_Click();
+}
+
+void Manager::BeendenItem_Click()
+{
+    Command3_Click();
+}
+
+void Manager::InformItem_Click()
+{
+    forms::inform(this, helpText(), QString::fromUtf8(appinfo::title));
+}
+
+void Manager::ÜberItem_Click()
+{
+    forms::open(QStringLiteral("Infos"));
+}
+
+QString farewellText()
+{
+    return QStringLiteral("Vielen Dank, dass sie Brannholt's VSK-Utilities verwendet haben !!! "
+                          "Kritik und Vorschläge senden sie bitte an %1.")
+        .arg(QString::fromUtf8(appinfo::contactAddress));
+}
+
+QString helpText()
+{
+    return QStringLiteral("Wenn sie Probleme oder Fragen haben, so schauen sie in die Datei VSKUtils.doc in ihrem "
+                          "VSK-Utilities Verzeichnis oder schicken sie eine E-Mail an %1 !!!")
+        .arg(QString::fromUtf8(appinfo::contactAddress));
+}
+
+}  // namespace vsk

@@ -1,0 +1,245 @@
+#include "city/city_pages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "city/city_report.h"
+#include "forms/channels.h"
+#include "forms/messages.h"
+#include "forms/registry.h"
+
+namespace vsk {
+
+namespace {
+
+using namespace vsk::forms;
+
+const QString kTitle = QStringLiteral("VSK-City");
+
+FormSpec pageWindow(const char* name, int clientWidth, int clientHeight)
+{
+    return FormSpec{name, "VSK-City", clientWidth, clientHeight, pictures::Tool::City, Placement::Centred, Border::Sizable};
+}
+
+// clang-format off
+const ControlTable kPage1 = {
+    // name       kind                 in        caption                                                   Left  Top   Width Height TabIndex
+    {"Label1",   Kind::Label,         "",       "Willkommen bei VSK-City. Das Programm ist wie ein Assistent aufgebaut, sie müssen also nur das eingeben, was das Programm gerade verlangt.",
+                                                                                                              0,    0, 4695,  615, 0},
+    {"Frame1",   Kind::Frame,         "",       "Grundlegende Stadtinformationen",                           0,  720, 4695, 2175, 1},
+    {"Label2",   Kind::Label,         "Frame1", "Name der Stadt:",                                         120,  360, 4335,  255, 2, {.buddy = "Text1"}},
+    {"Text1",    Kind::TextBox,       "Frame1", "",                                                        120,  600, 4455,  285, 3},
+    {"Label3",   Kind::Label,         "Frame1", "Anzahl der Einwohner:",                                   120,  960, 4455,  255, 4, {.buddy = "Text2"}},
+    {"Text2",    Kind::TextBox,       "Frame1", "",                                                        120, 1200, 4455,  285, 5},
+    // Sized to its text: the stand-in for the standard font runs a few pixels wider than the box.
+    {"Label4",   Kind::Label,         "Frame1", "Name der Textdatei, in der die Stadt gespeichert werden soll:",
+                                                                                                            120, 1560, 4335,  255, 6, {.autoSize = true, .buddy = "Text3"}},
+    {"Text3",    Kind::TextBox,       "Frame1", "",                                                        120, 1800, 4455,  285, 7},
+    {"Command1", Kind::CommandButton, "",       "Ok",                                                        0, 3000, 4695,  255, 8},
+};
+
+const ControlTable kPage2 = {
+    {"Frame1",   Kind::Frame,         "",       "Religiöse Informationen",                                   0,    0, 4575, 3135, 0},
+    {"Label1",   Kind::Label,         "Frame1", "Gottheit:",                                               120,  360, 4095,  255, 2, {.buddy = "Text1"}},
+    {"Text1",    Kind::TextBox,       "Frame1", "",                                                        120,  600, 4335,  285, 1},
+    {"Label2",   Kind::Label,         "Frame1", "Größe des Tempels:",                                      120,  960, 4335,  255, 3, {.buddy = "Text2"}},
+    {"Text2",    Kind::TextBox,       "Frame1", "",                                                        120, 1200, 4335,  285, 4},
+    {"Label3",   Kind::Label,         "Frame1", "Schönheit / Reichtum des Tempels:",                       120, 1560, 4335,  255, 5, {.buddy = "Text3"}},
+    {"Text3",    Kind::TextBox,       "Frame1", "",                                                        120, 1800, 4335,  285, 6},
+    {"Label4",   Kind::Label,         "Frame1", "Namen der Geweihten:",                                    120, 2160, 4335,  255, 7, {.buddy = "Text4"}},
+    {"Text4",    Kind::TextBox,       "Frame1", "",                                                        120, 2400, 4335,  285, 8},
+    {"Command1", Kind::CommandButton, "Frame1", "Tempel hinzufügen",                                       120, 2760, 4335,  255, 9},
+    {"Command2", Kind::CommandButton, "",       "Ok",                                                        0, 3240, 4695,  315, 10},
+};
+
+const ControlTable kPage3 = {
+    {"Frame1",   Kind::Frame,         "",       "Gewerbliche Informationen:",                                0,    0, 4575, 3735, 0},
+    {"Label1",   Kind::Label,         "Frame1", "Art des Betriebes / der Dienstleistung:",                 120,  360, 4335,  255, 1, {.buddy = "Text1"}},
+    {"Text1",    Kind::TextBox,       "Frame1", "",                                                        120,  600, 4335,  285, 2},
+    {"Label2",   Kind::Label,         "Frame1", "Qualität:",                                               120,  960, 4335,  255, 3, {.buddy = "Text2"}},
+    {"Text2",    Kind::TextBox,       "Frame1", "",                                                        120, 1200, 4335,  285, 4},
+    {"Label3",   Kind::Label,         "Frame1", "Preis:",                                                  120, 1560, 4335,  255, 5, {.buddy = "Text3"}},
+    {"Text3",    Kind::TextBox,       "Frame1", "",                                                        120, 1800, 4335,  285, 6},
+    {"Label5",   Kind::Label,         "Frame1", "Spezielle Informationen:",                                120, 2160, 4335,  255, 10, {.buddy = "Text5"}},
+    {"Text5",    Kind::TextBox,       "Frame1", "",                                                        120, 2400, 4335,  285, 11},
+    {"Label4",   Kind::Label,         "Frame1", "Namen der Angestellten:",                                 120, 2760, 4335,  255, 7, {.buddy = "Text4"}},
+    {"Text4",    Kind::TextBox,       "Frame1", "",                                                        120, 3000, 4335,  285, 8},
+    {"Command1", Kind::CommandButton, "Frame1", "Betrieb / Dienstleistung hinzufügen",                     120, 3360, 4335,  255, 9},
+    {"Command2", Kind::CommandButton, "",       "Ok",                                                        0, 3840, 4575,  255, 12},
+};
+
+const ControlTable kPage4 = {
+    {"Frame1",   Kind::Frame,         "",       "Spezielle Informationen:",                                  0,    0, 4575, 5175, 0},
+    {"Label1",   Kind::Label,         "Frame1", "Wo liegt die Stadt ?",                                    120,  360, 4335,  255, 1, {.buddy = "Text1"}},
+    {"Text1",    Kind::TextBox,       "Frame1", "",                                                        120,  600, 4335,  285, 2},
+    {"Label2",   Kind::Label,         "Frame1", "Wer regiert die Stadt ?",                                 120,  960, 4335,  255, 3, {.buddy = "Text2"}},
+    {"Text2",    Kind::TextBox,       "Frame1", "",                                                        120, 1200, 4335,  285, 4},
+    {"Label3",   Kind::Label,         "Frame1", "Höhe der Kriminalität:",                                  120, 1560, 4335,  255, 5, {.buddy = "Text3"}},
+    {"Text3",    Kind::TextBox,       "Frame1", "",                                                        120, 1800, 4335,  285, 6},
+    {"Label4",   Kind::Label,         "Frame1", "Hauptwirtschaftszweig der Stadt:",                        120, 2160, 4335,  255, 7, {.buddy = "Text4"}},
+    {"Text4",    Kind::TextBox,       "Frame1", "",                                                        120, 2400, 4335,  285, 8},
+    {"Label5",   Kind::Label,         "Frame1", "Allgemeiner Reichtum der Stadt:",                         120, 2760, 4335,  255, 9, {.buddy = "Text5"}},
+    {"Text5",    Kind::TextBox,       "Frame1", "",                                                        120, 3000, 4335,  285, 10},
+    {"Label6",   Kind::Label,         "Frame1", "Befestigung / Wachen der Stadt:",                         120, 3360, 4335,  255, 11, {.buddy = "Text6"}},
+    {"Text6",    Kind::TextBox,       "Frame1", "",                                                        120, 3600, 4335,  285, 12},
+    {"Label7",   Kind::Label,         "Frame1", "Rassen der Einwohner:",                                   120, 3960, 4335,  255, 13, {.buddy = "Text7"}},
+    {"Text7",    Kind::TextBox,       "Frame1", "",                                                        120, 4200, 4335,  285, 14},
+    {"Label8",   Kind::Label,         "Frame1", "Sonstige Besonderheiten der Stadt:",                      120, 4560, 4335,  255, 15, {.buddy = "Text8"}},
+    {"Text8",    Kind::TextBox,       "Frame1", "",                                                        120, 4800, 4335,  285, 16},
+    {"Label9",   Kind::Label,         "",       "Ihr Vorname:",                                              0, 5280, 4455,  255, 18, {.buddy = "Text9"}},
+    {"Text9",    Kind::TextBox,       "",       "",                                                          0, 5520, 4575,  285, 19},
+    {"Label10",  Kind::Label,         "",       "Ihr Nachname:",                                             0, 5880, 4575,  255, 20, {.buddy = "Text10"}},
+    {"Text10",   Kind::TextBox,       "",       "",                                                          0, 6120, 4575,  285, 21},
+    {"Command1", Kind::CommandButton, "",       "Stadt fertigstellen",                                       0, 6480, 4695,  315, 17},
+};
+// clang-format on
+
+ReportChannel& cityChannel()
+{
+    return channels().city;
+}
+
+// The user's close, or a failed write: the report keeps what reached it.
+void abandonCity(QWidget* page)
+{
+    try {
+        CityReport{cityChannel()}.abandon();
+    } catch (const ReportError& error) {
+        warn(page, reportFailureText(error), kTitle);
+    }
+}
+
+// One block of the report from a later page. A write that fails abandons the city the way
+// the user's close would, so the file keeps exactly what reached it and nothing claims success.
+template <class Write>
+bool writeBlock(Form* page, Write write)
+{
+    try {
+        CityReport report{cityChannel()};
+        write(report);
+        return true;
+    } catch (const ReportError& error) {
+        const QString name = page->formName();
+        abandonCity(page);
+        warn(page, reportFailureText(error) + QStringLiteral("\n\nDie Stadt wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war."),
+             kTitle);
+        forms::unload(name);
+        return false;
+    }
+}
+
+}  // namespace
+
+City::City() : Form(pageWindow("City", 4710, 3240), kPage1)
+{
+    connect(button("Command1"), &QPushButton::clicked, this, &City::Command1_Click);
+}
+
+void City::Command1_Click()
+{
+    // The report in progress keeps its file; a second city would cut it off.
+    if (cityChannel().isOpen()) {
+        warn(this,
+             QStringLiteral("Es ist noch eine Stadt in Bearbeitung. Stellen sie diese zuerst fertig oder schließen sie ihre Seite, "
+                            "bevor sie eine neue Stadt beginnen."),
+             kTitle);
+        return;
+    }
+    try {
+        CityReport{cityChannel()}.begin(text("Text1"), text("Text2"), text("Text3"));
+    } catch (const ReportError& error) {
+        // A channel that fails closes itself; the user can correct the name and try again.
+        warn(this, reportFailureText(error), kTitle);
+        return;
+    }
+    forms::open(QStringLiteral("City2"));
+    forms::hide(QStringLiteral("City"));
+}
+
+City2::City2() : Form(pageWindow("City2", 4680, 3600), kPage2)
+{
+    connect(button("Command1"), &QPushButton::clicked, this, &City2::Command1_Click);
+    connect(button("Command2"), &QPushButton::clicked, this, &City2::Command2_Click);
+}
+
+void City2::Command1_Click()
+{
+    const CityTemple temple{text("Text1"), text("Text2"), text("Text3"), text("Text4")};
+    if (writeBlock(this, [&](CityReport& report) { report.addTemple(temple); }))
+        inform(this, QStringLiteral("Tempel erfolgreich hinzugefügt !!!"), kTitle);
+}
+
+void City2::Command2_Click()
+{
+    if (!writeBlock(this, [](CityReport& report) { report.endTemples(); }))
+        return;
+    forms::open(QStringLiteral("City3"));
+    forms::unload(QStringLiteral("City2"));
+}
+
+void City2::Form_Unload(bool&)
+{
+    abandonCity(this);
+}
+
+City3::City3() : Form(pageWindow("City3", 4680, 4140), kPage3)
+{
+    connect(button("Command1"), &QPushButton::clicked, this, &City3::Command1_Click);
+    connect(button("Command2"), &QPushButton::clicked, this, &City3::Command2_Click);
+}
+
+void City3::Command1_Click()
+{
+    // Text5 stands under "Spezielle Informationen:", Text4 under "Namen der Angestellten:".
+    const CityBusiness business{text("Text1"), text("Text2"), text("Text3"), text("Text5"), text("Text4")};
+    if (writeBlock(this, [&](CityReport& report) { report.addBusiness(business); }))
+        inform(this, QStringLiteral("Betrieb / Dienstleistung erfolgreich hinzugefügt !!!"), kTitle);
+}
+
+void City3::Command2_Click()
+{
+    if (!writeBlock(this, [](CityReport& report) { report.endBusinesses(); }))
+        return;
+    forms::open(QStringLiteral("City4"));
+    forms::unload(QStringLiteral("City3"));
+}
+
+void City3::Form_Unload(bool&)
+{
+    abandonCity(this);
+}
+
+City4::City4() : Form(pageWindow("City4", 4680, 6810), kPage4)
+{
+    connect(button("Command1"), &QPushButton::clicked, this, &City4::Command1_Click);
+}
+
+void City4::Command1_Click()
+{
+    const CitySpecials specials{text("Text1"), text("Text2"), text("Text3"), text("Text4"),
+                                text("Text5"), text("Text6"), text("Text7"), text("Text8")};
+    const std::string firstName = text("Text9");
+    const std::string lastName = text("Text10");
+    if (!writeBlock(this, [&](CityReport& report) { report.finish(specials, firstName, lastName); }))
+        return;
+    inform(this, QStringLiteral("Ihre Stadt wurde erfolgreich gespeichert"), kTitle);
+    forms::unload(QStringLiteral("City"));
+    forms::unload(QStringLiteral("City4"));
+}
+
+void City4::Form_Unload(bool&)
+{
+    // After the finish the report is closed already and this does nothing.
+    abandonCity(this);
+}
+
+void defineCityForms()
+{
+    Registry& registry = Registry::instance();
+    registry.define(QStringLiteral("City"), [] { return new City; });
+    registry.define(QStringLiteral("City2"), [] { return new City2; });
+    registry.define(QStringLiteral("City3"), [] { return new City3; });
+    registry.define(QStringLiteral("City4"), [] { return new City4; });
+}
+
+}  // namespace vsk

@@ -1,0 +1,218 @@
+#include "creature/creatures.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "creature/creature_report.h"
+#include "forms/channels.h"
+#include "forms/messages.h"
+#include "forms/registry.h"
+#include "report/report_channel.h"
+
+namespace vsk {
+
+namespace {
+
+using namespace forms;
+
+const char* const kTitle = "VSK-Creatures";
+
+const Font kBody{"MS Sans Serif", 9.75};
+
+const FormSpec kSpec{"Creatures", kTitle, 4680, 3195, pictures::Tool::Creature, Placement::Maximized, Border::Sizable};
+
+// clang-format off
+const ControlTable kControls = {
+    // name       kind                     in        caption                                   Left   Top  Width Height Tab  Other
+    {"Frame1",   Kind::Frame,             "",       "Allgemeine Kreatureninformationen",        120,  120, 10815, 3015,  0},
+    {"Frame2",   Kind::Frame,             "Frame1", "Beschreibung der Kreatur",                 120,  240, 10455, 1215,  1},
+    {"Label4",   Kind::Label,             "Frame2", "",                                         120,  480,  3495,  255, 40},
+    {"Label5",   Kind::Label,             "Frame2", "Name der Kreatur:",                        120,  600,  3495,  255, 41, {.buddy = "Text6"}},
+    {"Text6",    Kind::TextBox,           "Frame2", "",                                         120,  840,  3495,  285, 39},
+    {"Label17",  Kind::Label,             "Frame2", "Beschreibung der Kreatur:",               3720,  120,  3255,  255, 74, {.buddy = "Text1"}},
+    {"Text1",    Kind::MultiLineTextBox,  "Frame2", "",                                        3720,  360,  6615,  735,  2},
+    {"Frame3",   Kind::Frame,             "Frame1", "Allgemeiner Lebensraum der Kreatur",       120, 1560,  3255, 1335,  3},
+    {"Check1",   Kind::CheckBox,          "Frame3", "Lebt auf dem Land",                        120,  240,  3015,  255,  4},
+    {"Check2",   Kind::CheckBox,          "Frame3", "Lebt im Wasser",                           120,  480,  3015,  255,  5},
+    {"Check3",   Kind::CheckBox,          "Frame3", "Lebt in einer anderen Sphäre",             120,  720,  3015,  255,  6},
+    {"Text31",   Kind::TextBox,           "Frame3", "",                                         120,  960,  3015,  285, 82, {.accessibleName = "Allgemeiner Lebensraum der Kreatur"}},
+    {"Frame4",   Kind::Frame,             "Frame1", "Rasse der Kreatur",                       3480, 1560,  7095, 1335,  7},
+    {"Check4",   Kind::CheckBox,          "Frame4", "Menschlich",                               120,  240,  2415,  255,  8},
+    {"Check5",   Kind::CheckBox,          "Frame4", "Elfisch",                                  120,  480,  2535,  255,  9},
+    {"Check6",   Kind::CheckBox,          "Frame4", "Zwergisch",                                120,  720,  2415,  255, 10},
+    {"Check7",   Kind::CheckBox,          "Frame4", "Orkisch, Goblinisch, Ogrisch...",          120,  960,  2535,  255, 11},
+    {"Check8",   Kind::CheckBox,          "Frame4", "Tierisch",                                2760,  240,  1095,  255, 12},
+    {"Check9",   Kind::CheckBox,          "Frame4", "Sphärisch",                               2760,  480,  1095,  255, 13},
+    {"Check10",  Kind::CheckBox,          "Frame4", "Untot",                                   2760,  720,  1095,  255, 14},
+    {"Check11",  Kind::CheckBox,          "Frame4", "Magisch",                                 2760,  960,  1215,  255, 15},
+    {"Check12",  Kind::CheckBox,          "Frame4", "Heilig",                                  4080,  240,  2895,  255, 16},
+    {"Check13",  Kind::CheckBox,          "Frame4", "Nützlich",                                4080,  480,  2895,  255, 17},
+    {"Text30",   Kind::TextBox,           "Frame4", "",                                        4080,  720,  2895,  285, 81, {.accessibleName = "Rasse der Kreatur"}},
+    {"Frame5",   Kind::Frame,             "",       "Fähigkeiten der Kreatur",                  120, 3240,  3375, 1815, 18},
+    {"Check14",  Kind::CheckBox,          "Frame5", "Kann schwimmen",                           120,  240,  3135,  255, 19},
+    {"Check15",  Kind::CheckBox,          "Frame5", "Kann fliegen",                             120,  480,  3135,  255, 20},
+    {"Check16",  Kind::CheckBox,          "Frame5", "Kann Waffen benutzen",                     120,  720,  3135,  255, 21},
+    {"Check17",  Kind::CheckBox,          "Frame5", "Kann zaubern",                             120,  960,  3135,  255, 22},
+    {"Check18",  Kind::CheckBox,          "Frame5", "Kann klettern",                            120, 1200,  3135,  255, 75},
+    {"Text29",   Kind::TextBox,           "Frame5", "",                                         120, 1440,  3135,  285, 80, {.accessibleName = "Fähigkeiten der Kreatur"}},
+    {"Frame6",   Kind::Frame,             "",       "Intelligenzgrad",                         3600, 3240,  3495, 1815, 23},
+    {"Option1",  Kind::OptionButton,      "Frame6", "Folgt nur seinen Instinkten",              120,  240,  3255,  255, 24},
+    {"Option2",  Kind::OptionButton,      "Frame6", "Einfache Form von Intelligenz (Tiere)",    120,  480,  3255,  255, 25},
+    {"Option3",  Kind::OptionButton,      "Frame6", "Ausgeprägte Intelligenz (Ork)",            120,  720,  3255,  255, 26},
+    {"Option4",  Kind::OptionButton,      "Frame6", "Sehr ausgeprägte Intelligenz (Mensch)",    120,  960,  3255,  255, 27},
+    {"Option5",  Kind::OptionButton,      "Frame6", "Perfekte Intelligenz (Drachen)",           120, 1200,  3255,  255, 28},
+    {"Option6",  Kind::OptionButton,      "Frame6", "Spezieller Intelligenzwert:",              120, 1440,  2175,  255, 36},
+    {"Text5",    Kind::TextBox,           "Frame6", "",                                        2400, 1440,   975,  285, 37, {.accessibleName = "Spezieller Intelligenzwert"}},
+    {"Frame7",   Kind::Frame,             "",       "Körperliche Eigenschaften der Kreatur",   7200, 3240,  3735, 1815, 29},
+    {"Text2",    Kind::TextBox,           "Frame7", "",                                         120,  240,   495,  285, 30},
+    {"Label1",   Kind::Label,             "Frame7", "Größe der Kreatur",                        720,  240,  2295,  255, 31, {.font = kBody, .buddy = "Text2"}},
+    {"Text3",    Kind::TextBox,           "Frame7", "",                                         120,  600,   495,  285, 32},
+    {"Label2",   Kind::Label,             "Frame7", "Geschwindigkeit der Kreatur",              720,  600,  2775,  255, 33, {.font = kBody, .buddy = "Text3"}},
+    {"Text4",    Kind::TextBox,           "Frame7", "",                                         120,  960,   495,  285, 34},
+    {"Label3",   Kind::Label,             "Frame7", "Stärke der Kreatur",                       720,  960,  2895,  255, 35, {.font = kBody, .buddy = "Text4"}},
+    {"Text20",   Kind::TextBox,           "Frame7", "",                                         120, 1320,   495,  285, 59},
+    {"Label10",  Kind::Label,             "Frame7", "Ausdauer der Kreatur",                     720, 1320,  2655,  255, 60, {.font = kBody, .buddy = "Text20"}},
+    {"Frame8",   Kind::Frame,             "",       "Kampfwerte der Kreatur",                  3600, 5160,  7335, 3015, 38},
+    {"Label6",   Kind::Label,             "Frame8", "Waffe:",                                   120,  360,  1575,  255, 46},
+    {"Text7",    Kind::TextBox,           "Frame8", "",                                         120,  600,  1575,  285, 42, {.accessibleName = "Waffe 1"}},
+    {"Text8",    Kind::TextBox,           "Frame8", "",                                         120,  960,  1575,  285, 43, {.accessibleName = "Waffe 2"}},
+    {"Text9",    Kind::TextBox,           "Frame8", "",                                         120, 1320,  1575,  285, 44, {.accessibleName = "Waffe 3"}},
+    {"Text10",   Kind::TextBox,           "Frame8", "",                                         120, 1680,  1575,  285, 45, {.accessibleName = "Waffe 4"}},
+    {"Label7",   Kind::Label,             "Frame8", "Schaden:",                                2160,  360,  1095,  255, 51},
+    {"Text11",   Kind::TextBox,           "Frame8", "",                                        2160,  600,  1095,  285, 47, {.accessibleName = "Schaden der Waffe 1"}},
+    {"Text12",   Kind::TextBox,           "Frame8", "",                                        2160,  960,  1095,  285, 48, {.accessibleName = "Schaden der Waffe 2"}},
+    {"Text13",   Kind::TextBox,           "Frame8", "",                                        2160, 1320,  1095,  285, 49, {.accessibleName = "Schaden der Waffe 3"}},
+    {"Text14",   Kind::TextBox,           "Frame8", "",                                        2160, 1680,  1095,  285, 50, {.accessibleName = "Schaden der Waffe 4"}},
+    {"Label8",   Kind::Label,             "Frame8", "Attackewert:",                            3600,  360,  1695,  255, 56},
+    {"Text15",   Kind::TextBox,           "Frame8", "",                                        3600,  600,   735,  285, 52, {.accessibleName = "Attackewert der Waffe 1"}},
+    {"Text16",   Kind::TextBox,           "Frame8", "",                                        3600,  960,   735,  285, 53, {.accessibleName = "Attackewert der Waffe 2"}},
+    {"Text17",   Kind::TextBox,           "Frame8", "",                                        3600, 1320,   735,  285, 54, {.accessibleName = "Attackewert der Waffe 3"}},
+    {"Text18",   Kind::TextBox,           "Frame8", "",                                        3600, 1680,   735,  285, 55, {.accessibleName = "Attackewert der Waffe 4"}},
+    {"Line1",    Kind::Line,              "Frame8", "",                                        4560,  360,  4560, 2040},
+    {"Label13",  Kind::Label,             "Frame8", "Rüstungsschutz:",                         4800,  360,  1935,  255, 66, {.buddy = "Text23"}},
+    {"Text23",   Kind::TextBox,           "Frame8", "",                                        4800,  600,  1215,  285, 65},
+    {"Label14",  Kind::Label,             "Frame8", "Mut:",                                    4800, 1080,  1455,  255, 68, {.buddy = "Text24"}},
+    {"Text24",   Kind::TextBox,           "Frame8", "",                                        4800, 1320,  1215,  285, 67},
+    {"Label9",   Kind::Label,             "Frame8", "Paradewert:",                              120, 2280,  1575,  255, 57, {.buddy = "Text19"}},
+    {"Text19",   Kind::TextBox,           "Frame8", "",                                         120, 2520,   735,  285, 58},
+    {"Label11",  Kind::Label,             "Frame8", "Magieresistenz:",                         2160, 2280,  1575,  255, 62, {.buddy = "Text21"}},
+    {"Text21",   Kind::TextBox,           "Frame8", "",                                        2160, 2520,  1095,  285, 61},
+    {"Label12",  Kind::Label,             "Frame8", "Lebensenergie:",                          3600, 2280,  1695,  255, 64, {.buddy = "Text22"}},
+    {"Text22",   Kind::TextBox,           "Frame8", "",                                        3600, 2520,   975,  285, 63},
+    {"Label15",  Kind::Label,             "Frame8", "Monsterklasse:",                          5520, 2280,  1695,  255, 70, {.buddy = "Text25"}},
+    {"Text25",   Kind::TextBox,           "Frame8", "",                                        5520, 2520,  1215,  285, 69},
+    {"Label18",  Kind::Label,             "",       "Ihr Vorname:",                             120, 5280,  3375,  255, 76, {.buddy = "Text27"}},
+    {"Text27",   Kind::TextBox,           "",       "",                                         120, 5520,  3375,  285, 77},
+    {"Label19",  Kind::Label,             "",       "Ihr Nachname:",                            120, 6000,  3375,  255, 78, {.buddy = "Text28"}},
+    {"Text28",   Kind::TextBox,           "",       "",                                         120, 6240,  3375,  285, 79},
+    {"Label16",  Kind::Label,             "",       "Name der Textdatei:",                      120, 6720,  3375,  255, 73, {.buddy = "Text26"}},
+    {"Text26",   Kind::TextBox,           "",       "",                                         120, 6960,  3375,  285, 72},
+    {"Command1", Kind::CommandButton,     "",       "Alle Werte sollen in einer Textdatei gespeichert werden !!!",
+                                                                                                120, 7320,  3375,  855, 71},
+};
+// clang-format on
+
+const char* const kOptions[] = {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"};
+
+// The save button's caption is longer than the button is wide; like any long button caption on the
+// desktop it wraps onto further lines instead of being cut at both ends.
+void wrapCaption(QPushButton* button)
+{
+    const QString caption = button->text();
+    button->setAccessibleName(caption);
+    button->setText(QString());
+    auto* label = new QLabel(caption, button);
+    label->setObjectName(button->objectName() + QStringLiteral("Caption"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(button);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(label);
+}
+
+}  // namespace
+
+Creatures::Creatures() : Form(kSpec, kControls)
+{
+    wrapCaption(button("Command1"));
+    connect(button("Command1"), &QPushButton::clicked, this, &Creatures::Command1_Click);
+}
+
+CreatureSheet Creatures::sheet() const
+{
+    CreatureSheet s;
+    s.name = text("Text6");
+    s.description = text("Text1");
+    s.livesOnLand = checkValue("Check1");
+    s.livesInWater = checkValue("Check2");
+    s.livesInOtherSphere = checkValue("Check3");
+    s.habitatNote = text("Text31");
+    s.human = checkValue("Check4");
+    s.elven = checkValue("Check5");
+    s.dwarven = checkValue("Check6");
+    s.orcish = checkValue("Check7");
+    s.animal = checkValue("Check8");
+    s.spherical = checkValue("Check9");
+    s.undead = checkValue("Check10");
+    s.magical = checkValue("Check11");
+    s.holy = checkValue("Check12");
+    s.useful = checkValue("Check13");
+    s.raceNote = text("Text30");
+    s.canSwim = checkValue("Check14");
+    s.canFly = checkValue("Check15");
+    s.canUseWeapons = checkValue("Check16");
+    s.canCastSpells = checkValue("Check17");
+    s.canClimb = checkValue("Check18");
+    s.abilitiesNote = text("Text29");
+    s.intelligence = 0;
+    for (int i = 0; i < 6; ++i)
+        if (optionValue(kOptions[i]))
+            s.intelligence = i + 1;
+    s.intelligenceValue = text("Text5");
+    s.size = text("Text2");
+    s.speed = text("Text3");
+    s.strength = text("Text4");
+    s.endurance = text("Text20");
+    s.courage = text("Text24");
+    const char* const rows[4][3] = {
+        {"Text7", "Text11", "Text15"},
+        {"Text8", "Text12", "Text16"},
+        {"Text9", "Text13", "Text17"},
+        {"Text10", "Text14", "Text18"},
+    };
+    for (int row = 0; row < 4; ++row) {
+        s.weapons[row].weapon = text(rows[row][0]);
+        s.weapons[row].damage = text(rows[row][1]);
+        s.weapons[row].attack = text(rows[row][2]);
+    }
+    s.parry = text("Text19");
+    s.armour = text("Text23");
+    s.magicResistance = text("Text21");
+    s.lifeEnergy = text("Text22");
+    s.monsterClass = text("Text25");
+    s.fileName = text("Text26");
+    s.authorFirstName = text("Text27");
+    s.authorLastName = text("Text28");
+    return s;
+}
+
+void Creatures::Command1_Click()
+{
+    try {
+        writeCreatureReport(forms::channels().creature, sheet());
+    } catch (const ReportError& error) {
+        forms::warn(this, forms::reportFailureText(error), QString::fromUtf8(kTitle));
+        return;
+    }
+    forms::inform(this, QStringLiteral("Ihre Kreatur wurde erfolgreich gespeichert !!!"), QString::fromUtf8(kTitle));
+}
+
+void defineCreatureForms()
+{
+    forms::Registry::instance().define(QStringLiteral("Creatures"), [] { return new Creatures; });
+}
+
+}  // namespace vsk

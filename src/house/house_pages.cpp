@@ -1,0 +1,244 @@
+#include "house/house_pages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "forms/channels.h"
+#include "forms/messages.h"
+#include "forms/registry.h"
+#include "house/house_report.h"
+
+namespace vsk {
+
+namespace {
+
+using namespace vsk::forms;
+
+const QString kTitle = QStringLiteral("VSK-House");
+
+FormSpec pageWindow(const char* name, int clientWidth, int clientHeight)
+{
+    return FormSpec{name, "VSK-House", clientWidth, clientHeight, pictures::Tool::House, Placement::Centred, Border::Sizable};
+}
+
+// clang-format off
+const ControlTable kPage1 = {
+    // name       kind                 in        caption                                      Left  Top   Width Height TabIndex
+    {"Frame1",   Kind::Frame,         "",       "Allgemeine Informationen",                      0,    0, 4695, 2415, 0},
+    {"Label1",   Kind::Label,         "Frame1", "Ihr Vorname:",                                120,  360, 4455,  255, 1, {.buddy = "Text1"}},
+    {"Text1",    Kind::TextBox,       "Frame1", "",                                            120,  600, 4455,  285, 2},
+    {"Label2",   Kind::Label,         "Frame1", "Ihr Nachname:",                               120,  960, 4455,  255, 3, {.buddy = "Text2"}},
+    {"Text2",    Kind::TextBox,       "Frame1", "",                                            120, 1200, 4455,  285, 4},
+    {"Label3",   Kind::Label,         "Frame1", "Name der Textdatei, in der das Gebäude gespeichert werden soll:",
+                                                                                                120, 1560, 4455,  375, 5, {.buddy = "Text3"}},
+    {"Text3",    Kind::TextBox,       "Frame1", "",                                            120, 2040, 4455,  285, 6},
+    {"Command1", Kind::CommandButton, "",       "Ok",                                            0, 2520, 4575,  375, 7},
+};
+
+const ControlTable kPage2 = {
+    {"Frame1",   Kind::Frame,         "",       "Allgemeine Gebäudeinformationen:",              0,    0, 4695, 3975, 0},
+    {"Label1",   Kind::Label,         "Frame1", "Name des Gebäudes:",                          120,  360, 4455,  255, 1, {.buddy = "Text1"}},
+    {"Text1",    Kind::TextBox,       "Frame1", "",                                            120,  600, 4455,  285, 2},
+    {"Label2",   Kind::Label,         "Frame1", "Zweck des Gebäudes:",                         120,  960, 4455,  255, 3, {.buddy = "Text2"}},
+    {"Text2",    Kind::TextBox,       "Frame1", "",                                            120, 1200, 4455,  285, 4},
+    {"Label3",   Kind::Label,         "Frame1", "Maße des Gebäudes (Länge x Breite x Höhe):",  120, 1560, 4455,  255, 5, {.buddy = "Text3"}},
+    {"Text3",    Kind::TextBox,       "Frame1", "",                                            120, 1800, 4455,  285, 6},
+    {"Label4",   Kind::Label,         "Frame1", "Standort des Gebäudes:",                      120, 2160, 4455,  255, 7, {.buddy = "Text4"}},
+    {"Text4",    Kind::TextBox,       "Frame1", "",                                            120, 2400, 4455,  285, 8},
+    {"Label5",   Kind::Label,         "Frame1", "Besitzer des Gebäudes:",                      120, 2760, 4455,  255, 10, {.buddy = "Text5"}},
+    {"Text5",    Kind::TextBox,       "Frame1", "",                                            120, 3000, 4455,  285, 11},
+    {"Label6",   Kind::Label,         "Frame1", "Befestigungen des Gebäudes:",                 120, 3360, 4455,  255, 12, {.buddy = "Text6"}},
+    {"Text6",    Kind::TextBox,       "Frame1", "",                                            120, 3600, 4455,  285, 13},
+    {"Command1", Kind::CommandButton, "",       "Ok",                                            0, 4080, 4695,  255, 9},
+};
+
+const ControlTable kPage3 = {
+    {"Frame1",   Kind::Frame,         "",       "Visuelle Eigenschaften des Gebäudes:",          0,    0, 4575, 3375, 0},
+    {"Label1",   Kind::Label,         "Frame1", "Baumaterial des Gebäudes:",                   120,  360, 4335,  255, 1, {.buddy = "Text1"}},
+    {"Text1",    Kind::TextBox,       "Frame1", "",                                            120,  600, 4335,  285, 2},
+    {"Label2",   Kind::Label,         "Frame1", "Äußerer Eindruck des Gebäudes:",              120,  960, 4335,  255, 3, {.buddy = "Text2"}},
+    {"Text2",    Kind::TextBox,       "Frame1", "",                                            120, 1200, 4335,  285, 4},
+    {"Label3",   Kind::Label,         "Frame1", "Verzierungen des Gebäudes:",                  120, 1560, 4335,  255, 5, {.buddy = "Text3"}},
+    {"Text3",    Kind::TextBox,       "Frame1", "",                                            120, 1800, 4335,  285, 6},
+    {"Label4",   Kind::Label,         "Frame1", "Schönheit / Reichtum des Gebäudes:",          120, 2160, 4335,  255, 7, {.buddy = "Text4"}},
+    {"Text4",    Kind::TextBox,       "Frame1", "",                                            120, 2400, 4335,  285, 8},
+    {"Label5",   Kind::Label,         "Frame1", "Genaue Beschreibung:",                        120, 2760, 4335,  255, 9, {.buddy = "Text5"}},
+    {"Text5",    Kind::TextBox,       "Frame1", "",                                            120, 3000, 4335,  285, 10},
+    {"Command1", Kind::CommandButton, "",       "Ok",                                            0, 3480, 4575,  255, 11},
+};
+
+const ControlTable kPage4 = {
+    {"Frame1",   Kind::Frame,         "",       "Räume des Gebäudes:",                           0,    0, 4695, 3135, 0},
+    {"Label1",   Kind::Label,         "Frame1", "Funktion des Raumes:",                        120,  360, 4455,  255, 1, {.buddy = "Text1"}},
+    {"Text1",    Kind::TextBox,       "Frame1", "",                                            120,  600, 4455,  285, 2},
+    {"Label2",   Kind::Label,         "Frame1", "Maße des Raumes:",                            120,  960, 4455,  255, 3, {.buddy = "Text2"}},
+    {"Text2",    Kind::TextBox,       "Frame1", "",                                            120, 1200, 4455,  285, 4},
+    {"Label3",   Kind::Label,         "Frame1", "Aussehen des Raumes:",                        120, 1560, 4455,  255, 5, {.buddy = "Text3"}},
+    {"Text3",    Kind::TextBox,       "Frame1", "",                                            120, 1800, 4455,  285, 6},
+    {"Label4",   Kind::Label,         "Frame1", "Besonderheiten des Raumes:",                  120, 2160, 4455,  255, 7, {.buddy = "Text4"}},
+    {"Text4",    Kind::TextBox,       "Frame1", "",                                            120, 2400, 4455,  285, 8},
+    {"Command1", Kind::CommandButton, "Frame1", "Raum hinzufügen",                             120, 2760, 4455,  255, 9},
+    {"Command2", Kind::CommandButton, "",       "Gebäude fertigstellen",                         0, 3240, 4695,  255, 10},
+};
+// clang-format on
+
+ReportChannel& houseChannel()
+{
+    return channels().house;
+}
+
+bool buildingInProgress()
+{
+    return houseChannel().isOpen();
+}
+
+// The user's close, or a failed write: the report keeps what reached it.
+void abandonBuilding(QWidget* page)
+{
+    try {
+        houseChannel().close();
+    } catch (const ReportError& error) {
+        warn(page, reportFailureText(error), kTitle);
+    }
+}
+
+// One block of the report from a later page. A write that fails abandons the building the
+// way the user's close would, so the file keeps exactly what reached it and nothing claims success.
+template <class Write>
+bool writeBlock(Form* page, Write write)
+{
+    try {
+        HouseReport report{houseChannel()};
+        write(report);
+        return true;
+    } catch (const ReportError& error) {
+        const QString name = page->formName();
+        abandonBuilding(page);
+        warn(page,
+             reportFailureText(error)
+                 + QStringLiteral("\n\nDas Gebäude wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war."),
+             kTitle);
+        forms::unload(name);
+        return false;
+    }
+}
+
+}  // namespace
+
+House::House() : Form(pageWindow("House", 4680, 2955), kPage1)
+{
+    connect(button("Command1"), &QPushButton::clicked, this, &House::Command1_Click);
+}
+
+void House::Command1_Click()
+{
+    // The building in progress keeps its file; a second one would cut it off.
+    if (buildingInProgress()) {
+        warn(this,
+             QStringLiteral("Es ist noch ein Gebäude in Bearbeitung. Stellen sie es zuerst fertig oder schließen sie seine Seite, "
+                            "bevor sie ein neues Gebäude beginnen."),
+             kTitle);
+        return;
+    }
+    try {
+        HouseReport{houseChannel()}.begin(text("Text3"));
+    } catch (const ReportError& error) {
+        // A channel that fails closes itself; the user can correct the name and try again.
+        warn(this, reportFailureText(error), kTitle);
+        return;
+    }
+    forms::open(QStringLiteral("House2"));
+    forms::hide(QStringLiteral("House"));
+}
+
+void House::Form_Unload(bool& keepLoaded)
+{
+    // The finish reads the author's names from this page.
+    keepLoaded = buildingInProgress();
+}
+
+House2::House2() : Form(pageWindow("House2", 4680, 4350), kPage2)
+{
+    connect(button("Command1"), &QPushButton::clicked, this, &House2::Command1_Click);
+}
+
+void House2::Command1_Click()
+{
+    const HouseGeneral general{text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5"), text("Text6")};
+    if (!writeBlock(this, [&](HouseReport& report) { report.writeGeneral(general); }))
+        return;
+    forms::open(QStringLiteral("House3"));
+    forms::unload(QStringLiteral("House2"));
+}
+
+void House2::Form_Unload(bool&)
+{
+    abandonBuilding(this);
+}
+
+House3::House3() : Form(pageWindow("House3", 4680, 3750), kPage3)
+{
+    connect(button("Command1"), &QPushButton::clicked, this, &House3::Command1_Click);
+}
+
+void House3::Command1_Click()
+{
+    const HouseVisuals visuals{text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5")};
+    if (!writeBlock(this, [&](HouseReport& report) { report.writeVisuals(visuals); }))
+        return;
+    forms::open(QStringLiteral("House4"));
+    forms::unload(QStringLiteral("House3"));
+}
+
+void House3::Form_Unload(bool&)
+{
+    abandonBuilding(this);
+}
+
+House4::House4() : Form(pageWindow("House4", 4680, 3570), kPage4)
+{
+    connect(button("Command1"), &QPushButton::clicked, this, &House4::Command1_Click);
+    connect(button("Command2"), &QPushButton::clicked, this, &House4::Command2_Click);
+}
+
+void House4::Command1_Click()
+{
+    const HouseRoom room{text("Text1"), text("Text2"), text("Text3"), text("Text4")};
+    if (writeBlock(this, [&](HouseReport& report) { report.addRoom(room); }))
+        inform(this, QStringLiteral("Der Raum wurde erfolgreich hinzugefügt !!!"), kTitle);
+}
+
+void House4::Command2_Click()
+{
+    // The names as page 1 holds them now: the user may have changed them meanwhile.
+    std::string firstName;
+    std::string lastName;
+    if (const Form* first = Registry::instance().find(QStringLiteral("House"))) {
+        firstName = first->text("Text1");
+        lastName = first->text("Text2");
+    }
+    // Closed before the message, so the confirmation stands only for a file that is complete.
+    if (!writeBlock(this, [&](HouseReport& report) {
+            report.finish(firstName, lastName);
+            houseChannel().close();
+        }))
+        return;
+    inform(this, QStringLiteral("Das Gebäude wurde erfolgreich gespeichert !!!"), kTitle);
+    endProgram();
+}
+
+void House4::Form_Unload(bool&)
+{
+    abandonBuilding(this);
+}
+
+void defineHouseForms()
+{
+    Registry& registry = Registry::instance();
+    registry.define(QStringLiteral("House"), [] { return new House; });
+    registry.define(QStringLiteral("House2"), [] { return new House2; });
+    registry.define(QStringLiteral("House3"), [] { return new House3; });
+    registry.define(QStringLiteral("House4"), [] { return new House4; });
+}
+
+}  // namespace vsk

@@ -1,0 +1,179 @@
+#include "weapon/armory.h"
+
+#include <string>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "forms/channels.h"
+#include "forms/messages.h"
+#include "forms/registry.h"
+#include "report/report_channel.h"
+#include "vsk/app_info.h"
+#include "weapon/weapon_report.h"
+
+namespace vsk {
+
+namespace {
+
+using namespace forms;
+
+const char* const kTitle = "VSK-Armory";
+const char* const kInitialCategory = "Wählen sie die Art der Waffe";
+
+
+const Font kLarge{"MS Sans Serif", 13.5};
+
+const FormSpec kSpec{"Armory", kTitle, 4680, 3195, pictures::Tool::Weapon, Placement::Maximized, Border::Sizable};
+
+// clang-format off
+const ControlTable kControls = {
+    // name       kind                     in         caption                                   Left   Top  Width Height Tab  Other
+    {"Frame1",   Kind::Frame,             "",        "Grundlegende Waffeninformationen",         120,  120, 8295, 2175,  0},
+    {"Frame2",   Kind::Frame,             "Frame1",  "Name der Waffe",                           120,  360, 4215,  615,  1},
+    {"Text1",    Kind::TextBox,           "Frame2",  "",                                         120,  240, 3975,  285,  2, {.accessibleName = "Name der Waffe"}},
+    {"Frame3",   Kind::Frame,             "Frame1",  "Länge der Waffe",                         4560,  360, 1575,  615,  3},
+    {"Text2",    Kind::TextBox,           "Frame3",  "",                                         120,  240, 1335,  285,  4, {.accessibleName = "Länge der Waffe"}},
+    {"Frame4",   Kind::Frame,             "Frame1",  "Gewicht der Waffe",                       6240,  360, 1575,  615,  5},
+    {"Text3",    Kind::TextBox,           "Frame4",  "",                                         120,  240, 1335,  285,  6, {.accessibleName = "Gewicht der Waffe"}},
+    {"Frame5",   Kind::Frame,             "Frame1",  "Beschreibung der Waffe",                   120, 1080, 8055,  975,  7},
+    {"Text4",    Kind::MultiLineTextBox,  "Frame5",  "",                                         120,  240, 7815,  615,  8, {.accessibleName = "Beschreibung der Waffe"}},
+    {"Frame6",   Kind::Frame,             "",        "Spieltechnische Werte und Eigenschaften",  120, 2400, 5295, 3735,  9},
+    {"Frame7",   Kind::Frame,             "Frame6",  "Schaden",                                  120,  360, 1455, 1335, 10},
+    {"Text5",    Kind::TextBox,           "Frame7",  "",                                         120,  240,  375,  375, 11, {.accessibleName = "Schaden: Würfel"}},
+    {"Label1",   Kind::Label,             "Frame7",  "W+",                                       515,  240,  615,  375, 12, {.font = kLarge}},
+    {"Text6",    Kind::TextBox,           "Frame7",  "",                                         960,  240,  375,  375, 13, {.accessibleName = "Schaden: Zuschlag nach W+"}},
+    {"Line1",    Kind::Line,              "Frame7",  "",                                           0,  720, 1440,  720},
+    {"Label2",   Kind::Label,             "Frame7",  "KK-",                                      120,  840,  495,  375, 14, {.font = kLarge}},
+    {"Text7",    Kind::TextBox,           "Frame7",  "",                                         720,  840,  375,  375, 15, {.accessibleName = "Schaden: Körperkraftzuschlag KK-"}},
+    {"Frame8",   Kind::Frame,             "Frame6",  "Waffenvergleich",                          120, 1920, 1455,  615, 16},
+    {"Text8",    Kind::TextBox,           "Frame8",  "",                                         120,  240,  495,  285, 17, {.accessibleName = "Waffenvergleich: linker Wert"}},
+    {"Text9",    Kind::TextBox,           "Frame8",  "",                                         840,  240,  495,  285, 18, {.accessibleName = "Waffenvergleich: rechter Wert"}},
+    {"Label3",   Kind::Label,             "Frame8",  "/",                                        720,  200,  135,  375, 19, {.font = kLarge}},
+    {"Frame9",   Kind::Frame,             "Frame6",  "Kategorie der Waffe",                     1800,  360, 2775,  735, 20},
+    {"Combo1",   Kind::ComboBox,          "Frame9",  "",                                         120,  240, 2535,  315, 21, {.accessibleName = "Kategorie der Waffe"}},
+    {"Frame10",  Kind::Frame,             "Frame6",  "Besondere Eigenschaften",                 1800, 1200, 2775, 2415, 22},
+    {"Check7",   Kind::CheckBox,          "Frame10", "Einzigartige Waffe",                       120,  240, 2535,  255, 29},
+    {"Check1",   Kind::CheckBox,          "Frame10", "Nur für Privilegierte",                    120,  480, 2535,  315, 23},
+    {"Check2",   Kind::CheckBox,          "Frame10", "Magische Waffe",                           120,  720, 2535,  315, 24},
+    {"Check3",   Kind::CheckBox,          "Frame10", "Rituelle bzw. religiöse Waffe",            120,  960, 2415,  315, 25},
+    {"Check4",   Kind::CheckBox,          "Frame10", "Nur für Zwerge",                           120, 1200, 2535,  315, 26},
+    {"Check5",   Kind::CheckBox,          "Frame10", "Ungeeignet für Zwerge",                    120, 1440, 2535,  315, 27},
+    {"Check6",   Kind::CheckBox,          "Frame10", "Zweihandwaffe",                            120, 1680, 2535,  375, 28},
+    {"Check9",   Kind::CheckBox,          "Frame10", "Verbotene bzw. illegale Waffe",            120, 2040, 2535,  195, 44},
+    {"Frame14",  Kind::Frame,             "Frame6",  "Bruchfaktor",                              120, 2760, 1575,  855, 41},
+    {"Text13",   Kind::TextBox,           "Frame14", "",                                         120,  240,  495,  285, 42, {.accessibleName = "Bruchfaktor"}},
+    {"Check8",   Kind::CheckBox,          "Frame14", "Unzerstörbar",                             120,  600, 1335,  195, 43},
+    {"Frame11",  Kind::Frame,             "",        "Handelstechnische Eigenschaften",         5520, 2400, 2895, 3735, 31},
+    {"Frame12",  Kind::Frame,             "Frame11", "Normalpreis der Waffe",                    120,  360, 2655,  615, 32},
+    {"Text10",   Kind::TextBox,           "Frame12", "",                                         120,  240, 2415,  285, 33, {.accessibleName = "Normalpreis der Waffe"}},
+    {"Frame13",  Kind::Frame,             "Frame11", "Besonderheiten beim Handel",               120, 1200, 2655, 2415, 34},
+    {"Text11",   Kind::MultiLineTextBox,  "Frame13", "",                                         120,  240, 2415, 2055, 35, {.accessibleName = "Besonderheiten beim Handel"}},
+    {"Label5",   Kind::Label,             "",        "VSK",                                     8760, -240, 3375, 2175, 36, {.font = {"Nosferatu", 72, true, true}}},
+    {"Label6",   Kind::Label,             "",        "Armory",                                  8520, 1320, 3255,  975, 37, {.font = {"Nosferatu", 48, true}}},
+    {"Image1",   Kind::Image,             "",        "",                                        8520, 2400, 3240, 5280, -1, {.picture = pictures::Tool::Weapon, .stretch = true}},
+    {"Label8",   Kind::Label,             "",        "Ihr Vorname:",                             120, 6240,  975,  255, 45, {.buddy = "Text14"}},
+    {"Text14",   Kind::TextBox,           "",        "",                                        1200, 6240, 2295,  285, 46},
+    {"Label9",   Kind::Label,             "",        "Ihr Nachname:",                           4200, 6240, 1095,  255, 47, {.buddy = "Text15"}},
+    {"Text15",   Kind::TextBox,           "",        "",                                        5520, 6240, 2895,  285, 48},
+    {"Label7",   Kind::Label,             "",        "Name der Textdatei, in der die Waffe gespeichert werden soll:", 120, 6720, 4455, 255, 40, {.wordWrap = false, .buddy = "Text12"}},
+    {"Text12",   Kind::TextBox,           "",        "",                                        4560, 6720, 3855,  285, 39},
+    {"Command1", Kind::CommandButton,     "",        "OK, VSK-Armory, ich habe meine Werte verteilt - du frickelst daraus jetzt eine Waffe und speicherst sie !!!",
+                                                                                                 120, 7080, 8295,  495, 38, {.disabled = true}},
+    {"Label4",   Kind::Label,             "",        appinfo::makerNotice,                        480, 7680, 8775,  495, 30, {.font = kLarge}},
+};
+// clang-format on
+
+// Display order is the sorted order; the item numbers are the designer's and nothing reads them.
+const struct {
+    const char* text;
+    int itemData;
+} kCategories[] = {
+    {"Äxte und Beile", 0},
+    {"Infanteriewaffen", 1},
+    {"Kettenwaffen", 2},
+    {"Messer", 3},
+    {"Peitschen", 4},
+    {"Scharfe Hiebwaffen\t", 5},
+    {"Schusswaffen", 6},
+    {"Schwerter", 7},
+    {"Speere und Stäbe", 8},
+    {"Stichwaffen", 9},
+    {"Stumpfe Hiebwaffen", 10},
+    {"Trickwaffen", 11},
+    {"Wurfwaffen", 12},
+    {"Zweihänder", 13},
+};
+
+}  // namespace
+
+Armory::Armory() : Form(kSpec, kControls)
+{
+    auto* combo = control<QComboBox>("Combo1");
+    for (const auto& category : kCategories)
+        combo->addItem(QString::fromUtf8(category.text), category.itemData);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString::fromUtf8(kInitialCategory));
+    combo->lineEdit()->setAccessibleName(combo->accessibleName());
+
+    connect(control<QLineEdit>("Text12"), &QLineEdit::textChanged, this, &Armory::Text12_Change);
+    connect(button("Command1"), &QPushButton::clicked, this, &Armory::Command1_Click);
+}
+
+WeaponSheet Armory::sheet() const
+{
+    WeaponSheet s;
+    s.name = text("Text1");
+    s.category = text("Combo1");
+    s.length = text("Text2");
+    s.weight = text("Text3");
+    s.description = text("Text4");
+    s.damageDice = text("Text5");
+    s.damageBonus = text("Text6");
+    s.strengthBonus = text("Text7");
+    s.comparisonLeft = text("Text8");
+    s.comparisonRight = text("Text9");
+    s.breakageFactor = text("Text13");
+    s.indestructible = checkValue("Check8");
+    s.isUnique = checkValue("Check7");
+    s.privilegedOnly = checkValue("Check1");
+    s.isMagic = checkValue("Check2");
+    s.isRitual = checkValue("Check3");
+    s.dwarvesOnly = checkValue("Check4");
+    s.notForDwarves = checkValue("Check5");
+    s.twoHanded = checkValue("Check6");
+    s.isIllegal = checkValue("Check9");
+    s.price = text("Text10");
+    s.tradeRemarks = text("Text11");
+    s.fileName = text("Text12");
+    s.authorFirstName = text("Text14");
+    s.authorLastName = text("Text15");
+    return s;
+}
+
+void Armory::Text12_Change()
+{
+    button("Command1")->setEnabled(!control<QLineEdit>("Text12")->text().isEmpty());
+}
+
+void Armory::Command1_Click()
+{
+    ReportChannel& channel = forms::channels().weapon;
+    try {
+        writeWeaponReport(channel, sheet());
+        // Committed before the confirmation: a report that fails at its end is never announced as saved.
+        channel.closeAll();
+    } catch (const ReportError& error) {
+        forms::warn(this, forms::reportFailureText(error), QString::fromUtf8(kTitle));
+        return;
+    }
+    forms::inform(this, QStringLiteral("Die Waffe wurde erfolgreich erstellt und gespeichert."), QStringLiteral("Hinweis"));
+}
+
+void defineWeaponForms()
+{
+    forms::Registry::instance().define(QStringLiteral("Armory"), [] { return new Armory; });
+}
+
+}  // namespace vsk

@@ -1,0 +1,370 @@
+#include <QAction>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/manager.h"
+#include "app_test.h"
+#include "forms/widgets.h"
+#include "report/report_channel.h"
+#include "vsk/app_info.h"
+
+namespace vsk::test {
+namespace {
+
+using forms::px;
+
+class ManagerTest : public AppTest {
+protected:
+    Manager* openManager() { return openForm<Manager>("Manager"); }
+    static QAction* action(Manager* m, const char* name) { return m->findChild<QAction*>(QString::fromUtf8(name)); }
+};
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+const QString contact = QString::fromUtf8(appinfo::contactAddress);
+const QString farewell = QString::fromUtf8("Vielen Dank, dass sie Brannholt's VSK-Utilities verwendet haben !!! Kritik "
+                                           "und Vorschläge senden sie bitte an ") + contact + ".";
+const QString help = QString::fromUtf8("Wenn sie Probleme oder Fragen haben, so schauen sie in die Datei VSKUtils.doc "
+                                       "in ihrem VSK-Utilities Verzeichnis oder schicken sie eine E-Mail an ") +
+                     contact + " !!!";
+
+TEST_F(ManagerTest, StandsAsItsTableSays)
+{
+    Manager* m = openManager();
+    EXPECT_EQ(m->windowTitle(), "Brannholt's VSK-Utilities");
+    EXPECT_FALSE(m->windowIcon().isNull());
+    EXPECT_EQ(m->clientArea()->size(), QSize(px(7305), px(7080)));
+    auto* bar = m->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LE(bar->geometry().bottom(), m->clientArea()->geometry().top());
+
+    struct Row {
+        const char* name;
+        const char* text;
+        QRect where;
+    };
+    const Row rows[] = {
+        {"Label1", "VSK-Armory starten", twips(480, 480, 2655, 495)},
+        {"Command1", "", twips(1320, 960, 975, 975)},
+        {"Label5", "VSK-Creatures erlaubt ihnen die einfache Erstellung detaillierter Kreaturen mit einer riesigen "
+                   "Fülle an Informationen.",
+         twips(3960, 2040, 3015, 615)},
+        {"Label7", "VSK-City starten", twips(480, 2880, 2655, 615)},
+        {"Command5", "", twips(4920, 3360, 975, 975)},
+        {"Label10", "VSK-House erlaubt ihnen die einfache Erstellung detaillierter Gebäude mit einer riesigen Fülle "
+                    "an Informationen.",
+         twips(3960, 4440, 3135, 855)},
+        {"Command3", "Brannholt's VSK-Utilities verlassen", twips(2040, 5400, 3015, 375)},
+        {"Label3", appinfo::makerNoticeFirstLine, twips(240, 6000, 7335, 615)},
+        {"Label6", appinfo::makerNoticeSecondLine, twips(600, 6720, 6135, 375)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(m->control(row.name)->parentWidget(), m->clientArea());
+        EXPECT_EQ(m->control(row.name)->geometry(), row.where);
+        EXPECT_EQ(m->text(row.name), row.text);
+    }
+    auto* weapon = m->control<forms::Shape>("Shape2");
+    EXPECT_EQ(QRect(weapon->from(), weapon->to()), QRect(QPoint(px(360), px(360)), QPoint(px(3255), px(2775))));
+    auto* building = m->control<forms::Shape>("Shape4");
+    EXPECT_EQ(QRect(building->from(), building->to()), QRect(QPoint(px(3840), px(2760)), QPoint(px(6975), px(5175))));
+
+    for (const char* name : {"Label1", "Label2", "Label7", "Label9"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(m->control(name)->font().family(), "Nosferatu");
+        EXPECT_DOUBLE_EQ(m->control(name)->font().pointSizeF(), 15.75);
+        EXPECT_FALSE(m->control(name)->font().bold());
+    }
+    EXPECT_DOUBLE_EQ(m->control("Label3")->font().pointSizeF(), 24);
+    EXPECT_DOUBLE_EQ(m->control("Label6")->font().pointSizeF(), 13.5);
+    for (const char* name : {"Command1", "Command2", "Command4", "Command5"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(m->button(name)->icon().isNull());
+    }
+}
+
+TEST_F(ManagerTest, StartsAloneWithTheFocusOnTheWeaponButtonAndTouchesNoFile)
+{
+    Manager* m = openManager();
+    EXPECT_EQ(forms::Registry::instance().loadedNames(), QStringList{"Manager"});
+    EXPECT_EQ(QApplication::focusWidget(), m->button("Command1"));
+    EXPECT_TRUE(folder_.entries().empty());
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ManagerTest, TabVisitsTheFiveButtonsInOrderAndWrapsAround)
+{
+    Manager* m = openManager();
+    QStringList order;
+    for (QWidget* w : m->tabOrder())
+        order << w->objectName();
+    EXPECT_EQ(order, (QStringList{"Command1", "Command2", "Command3", "Command4", "Command5"}));
+
+    const QStringList visited{"Command2", "Command3", "Command4", "Command5", "Command1"};
+    for (const QString& next : visited) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+    }
+}
+
+TEST_F(ManagerTest, MenusCarryTheirCaptionsAndShortcuts)
+{
+    Manager* m = openManager();
+    auto* programme = m->findChild<QMenu*>("mnuProgramme");
+    auto* hilfe = m->findChild<QMenu*>("mnuHilfe");
+    ASSERT_TRUE(programme && hilfe);
+    EXPECT_EQ(programme->title(), "&Programme");
+    EXPECT_EQ(hilfe->title(), "&Hilfe");
+
+    struct Item {
+        QMenu* menu;
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Item items[] = {
+        {programme, "ArmoryItem", "VSK-&Armory", "Ctrl+A"},
+        {programme, "CreaturesItem", "VSK-&Creatures", "Ctrl+C"},
+        {programme, "CityItem", "VSK-C&ity", "Ctrl+I"},
+        {programme, "HouseItem", "VSK-&House", "Ctrl+H"},
+        {programme, "BeendenItem", "Brannholt's VSK-Utilities &beenden", "Ctrl+Q"},
+        {hilfe, "InformItem", "&Information", "Ctrl+N"},
+        {hilfe, "ÜberItem", "Über Brannholt's VSK-Utilities", "Ctrl+U"},
+    };
+    QStringList inProgramme;
+    for (QAction* a : programme->actions())
+        inProgramme << a->objectName();
+    EXPECT_EQ(inProgramme, (QStringList{"ArmoryItem", "CreaturesItem", "CityItem", "HouseItem", "BeendenItem"}));
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        QAction* a = action(m, item.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(item.menu->actions().contains(a));
+        EXPECT_EQ(a->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromUtf8(item.shortcut)));
+        EXPECT_FALSE(a->isSeparator());
+    }
+}
+
+// Each tool's three ways in: its button, its menu item, its shortcut.
+TEST_F(ManagerTest, EveryWayInOpensTheTitleScreenOnceAndBringsItForward)
+{
+    struct Way {
+        const char* button;
+        const char* item;
+        Qt::Key key;
+        const char* form;
+    };
+    const Way ways[] = {
+        {"Command1", "ArmoryItem", Qt::Key_A, "ArmoryTitel"},
+        {"Command2", "CreaturesItem", Qt::Key_C, "CreaturesTitel"},
+        {"Command4", "CityItem", Qt::Key_I, "CityTitel"},
+        {"Command5", "HouseItem", Qt::Key_H, "HouseTitel"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.form);
+        const std::function<void(Manager*)> triggers[] = {
+            [&](Manager* m) { QTest::mouseClick(m->button(way.button), Qt::LeftButton); },
+            [&](Manager* m) { action(m, way.item)->trigger(); },
+            [&](Manager* m) { QTest::keyClick(m, way.key, Qt::ControlModifier); },
+        };
+        for (std::size_t t = 0; t < std::size(triggers); ++t) {
+            SCOPED_TRACE(t);
+            Manager* m = openManager();
+            triggers[t](m);
+            forms::Form* title = forms::Registry::instance().find(way.form);
+            ASSERT_NE(title, nullptr);
+            EXPECT_TRUE(title->isVisible());
+            EXPECT_TRUE(m->isVisible());
+
+            // Once more from the launcher: the same screen, no second one.
+            openManager();
+            triggers[t](m);
+            EXPECT_EQ(forms::Registry::instance().find(way.form), title);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(title, 1000));
+            const auto screens = QApplication::topLevelWidgets();
+            EXPECT_EQ(std::count_if(screens.begin(), screens.end(),
+                                    [&](QWidget* w) { return w->objectName() == way.form; }),
+                      1);
+            forms::unload(way.form);
+            settle();
+        }
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ManagerTest, AboutBoxOpensBesideTheLauncher)
+{
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way);
+        Manager* m = openManager();
+        if (way == 0)
+            action(m, "ÜberItem")->trigger();
+        else
+            QTest::keyClick(m, Qt::Key_U, Qt::ControlModifier);
+        ASSERT_TRUE(isLoaded("Infos"));
+        EXPECT_TRUE(forms::Registry::instance().find("Infos")->isVisible());
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_TRUE(m->isEnabled());
+        forms::unload("Infos");
+        settle();
+    }
+}
+
+TEST_F(ManagerTest, HelpMessageChangesNothingAndCanBeShownAgain)
+{
+    Manager* m = openManager();
+    action(m, "InformItem")->trigger();
+    QTest::keyClick(m, Qt::Key_N, Qt::ControlModifier);
+    action(m, "InformItem")->trigger();
+    ASSERT_EQ(messages().size(), 3u);
+    for (const forms::Message& message : messages()) {
+        EXPECT_EQ(message.icon, forms::Icon::Information);
+        EXPECT_EQ(message.text, help);
+        EXPECT_EQ(message.title, "Brannholt's VSK-Utilities");
+    }
+    EXPECT_EQ(quitCount(), 0);
+    EXPECT_EQ(forms::Registry::instance().loadedNames(), QStringList{"Manager"});
+    EXPECT_TRUE(folder_.entries().empty());
+}
+
+class CountingForm : public forms::Form {
+public:
+    CountingForm() : Form({"Counting", "Zähler", 3000, 2000}, {}) {}
+    void Form_Unload(bool&) override { ++unloads; }
+    static inline int unloads = 0;
+};
+
+TEST_F(ManagerTest, FarewellThenTheEndOfEverythingWhicheverWayItIsChosen)
+{
+    forms::Registry::instance().define("Counting", [] { return new CountingForm; });
+    const std::function<void(Manager*)> ways[] = {
+        [](Manager* m) { QTest::mouseClick(m->button("Command3"), Qt::LeftButton); },
+        [](Manager* m) { m->findChild<QAction*>("BeendenItem")->trigger(); },
+        [](Manager* m) { QTest::keyClick(m, Qt::Key_Q, Qt::ControlModifier); },
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        SCOPED_TRACE(way);
+        recorder_.clear();
+        forms::Registry::instance().resetEnding();
+        CountingForm::unloads = 0;
+        const int quitsBefore = quitCount();
+
+        // A wizard between pages, an open title screen, a hidden form, the about box.
+        channels().city.open("stadt" + std::to_string(way));
+        channels().city.writeLine("Tempel: Halle des Lichts");
+        channels().city.flush();
+        forms::open("CityTitel");
+        forms::open("Infos");
+        forms::open("Counting");
+        forms::hide("Counting");
+        Manager* m = openManager();
+
+        bool endedWhileShown = true;
+        recorder_.onShow([&](const forms::Message&) {
+            endedWhileShown = quitCount() != quitsBefore || !isLoaded("CityTitel");
+        });
+        ways[way](m);
+
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].icon, forms::Icon::Information);
+        EXPECT_EQ(messages()[0].text, farewell);
+        EXPECT_EQ(messages()[0].title, "Auf Wiedersehen !!!");
+        EXPECT_FALSE(endedWhileShown);
+        EXPECT_EQ(quitCount(), quitsBefore + 1);
+        EXPECT_TRUE(forms::Registry::instance().loadedNames().isEmpty());
+        EXPECT_EQ(CountingForm::unloads, 0);
+        EXPECT_FALSE(channels().city.isOpen());
+        EXPECT_EQ(readBytes("stadt" + std::to_string(way) + ".txt"), "Tempel: Halle des Lichts\r\n");
+        settle();
+    }
+}
+
+// The real modal box and the real end of the event loop: a box still open when the program ends
+// goes with everything else and cannot keep the program running.
+TEST_F(ManagerTest, AnOpenMessageBoxCannotKeepTheProgramAlive)
+{
+    forms::setPresenter({});
+    forms::Registry::instance().setQuitHandler({});
+    Manager* m = openManager();
+    bool boxWasOpen = false;
+    bool informReturned = false;
+    QTimer::singleShot(0, qApp, [&] {
+        QTimer::singleShot(100, qApp, [&] {
+            boxWasOpen = QApplication::activeModalWidget() != nullptr;
+            forms::endProgram();
+        });
+        forms::inform(m, "Noch offen", "Titel");
+        informReturned = true;
+    });
+    QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(42); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(boxWasOpen);
+    EXPECT_TRUE(informReturned);
+    EXPECT_TRUE(forms::Registry::instance().loadedNames().isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The program's rule for the time of a test: it ends with its last visible window.
+struct LastWindowRule {
+    LastWindowRule() { QApplication::setQuitOnLastWindowClosed(true); }
+    ~LastWindowRule() { QApplication::setQuitOnLastWindowClosed(false); }
+};
+
+// Runs the event loop while step runs; the result is the loop's exit code, stillRunning when
+// nothing ended it within the time.
+int runEventLoop(std::function<void()> step, int stillRunning)
+{
+    QTimer::singleShot(0, qApp, step);
+    QTimer::singleShot(500, qApp, [stillRunning] { QCoreApplication::exit(stillRunning); });
+    return QApplication::exec();
+}
+
+// The program's own end with its last window needs the real event loop: Qt quits only from exec().
+TEST_F(ManagerTest, CloseBoxClosesOnlyTheLauncher)
+{
+    constexpr int stillRunning = 42;
+    const LastWindowRule rule;
+    Manager* m = openManager();
+    forms::open("HouseTitel");
+    forms::open("Infos");
+
+    EXPECT_EQ(runEventLoop([m] { m->close(); }, stillRunning), stillRunning);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(quitCount(), 0);
+    EXPECT_FALSE(isLoaded("Manager"));
+    ASSERT_TRUE(isLoaded("HouseTitel") && isLoaded("Infos"));
+    EXPECT_TRUE(forms::Registry::instance().find("HouseTitel")->isVisible());
+    EXPECT_TRUE(forms::Registry::instance().find("Infos")->isVisible());
+
+    EXPECT_EQ(runEventLoop([] { forms::Registry::instance().find("Infos")->close(); }, stillRunning), stillRunning);
+    // The program ends with the last of its windows.
+    EXPECT_EQ(runEventLoop([] { forms::Registry::instance().find("HouseTitel")->close(); }, stillRunning), 0);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ManagerTest, PictureButtonsAreNamedForAScreenReader)
+{
+    Manager* m = openManager();
+    const std::pair<const char*, const char*> names[] = {
+        {"Command1", "VSK-Armory starten"},
+        {"Command2", "VSK-Creatures starten"},
+        {"Command4", "VSK-City starten"},
+        {"Command5", "VSK-House starten"},
+        {"Command3", "Brannholt's VSK-Utilities verlassen"},
+    };
+    for (const auto& [control, name] : names) {
+        SCOPED_TRACE(control);
+        EXPECT_EQ(accessibleName(m->control(control)), QString::fromUtf8(name));
+    }
+}
+
+}  // namespace
+}  // namespace vsk::test

@@ -1,0 +1,787 @@
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <functional>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "city/city_pages.h"
+#include "city/city_report.h"
+#include "ui_test.h"
+#include "vsk/app_info.h"
+#include "weapon/armory.h"
+#include "weapon/weapon_report.h"
+
+namespace fs = std::filesystem;
+using namespace vsk;
+using namespace vsk::test;
+using forms::Icon;
+using forms::Registry;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The lines the city report should hold, written out from its layout (UTF-8 here).
+Lines opening(const std::string& name, const std::string& inhabitants)
+{
+    return {std::string("******** VSK-CITY   ") + appinfo::makerNotice + " ********",
+            "", "", "", "",
+            "GRUNDELEGENDE STADTINFORMATIONEN:",
+            "",
+            "NAME DER STADT: " + name,
+            "EINWOHNERZAHL: " + inhabitants,
+            "", "", "",
+            "RELIGIÖSE INFORMATIONEN:",
+            ""};
+}
+
+Lines temple(const CityTemple& t)
+{
+    return {"GOTTHEIT DES TEMPELS: " + t.deity, "GRÖSSE DES TEMPELS: " + t.size,
+            "SCHÖNHEIT / REICHTUM DES TEMPELS: " + t.splendour, "NAMEN DER GEWEIHTEN: " + t.consecrated, ""};
+}
+
+const Lines kEndTemples = {"", "", "", "GEWERBLICHE INFORMATIONEN:", ""};
+
+Lines business(const CityBusiness& b)
+{
+    return {"ART DES BETRIEBES / DER DIENSTLEISTUNG: " + b.kind, "QUALITÄT: " + b.quality, "PREIS: " + b.price,
+            "SPEZIELLE INFORMATIONEN " + b.specialInfo, "NAMEN DER ANGESTELLTEN: " + b.employees, ""};
+}
+
+const Lines kEndBusinesses = {"", "", "", "SPEZIELLE INFORMATIONEN: ", ""};
+
+Lines finish(const CitySpecials& s, const std::string& first, const std::string& last)
+{
+    return {"WO LIEGT DIE STADT: " + s.location,
+            "WER REGIERT DIE STADT: " + s.ruler,
+            "HÖHE DER KRIMINALITÄT: " + s.crime,
+            "HAUPTWIRTSCHAFTSZWEIG DER STADT: " + s.mainIndustry,
+            "ALLGEMEINER REICHTUM DER STADT: " + s.wealth,
+            "BEFESTIGUNG / WACHEN DER STADT: " + s.fortification,
+            "RASSEN DER EINWOHNER: " + s.races,
+            "SONSTIGE BESONDERHEITEN DER STADT: " + s.particulars,
+            "", "", "", "",
+            "Diese Stadt wurde von " + first + " " + last + " erstellt."};
+}
+
+Lines operator+(Lines a, const Lines& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Windows-1252, as the file holds them.
+Lines encoded(const Lines& utf8)
+{
+    Lines out;
+    for (const auto& line : utf8)
+        out.push_back(cp1252(line));
+    return out;
+}
+
+const CityTemple kTemple{"Praios", "groß", "prächtig", "Bruder Alrik"};
+const CityTemple kTemple2{"Rondra", "klein", "schlicht", "Schwester Ayla"};
+const CityBusiness kBusiness{"Schmiede", "gut", "teuer", "nur tagsüber", "Meister Ugo"};
+const CitySpecials kSpecials{"am Fluss", "der Graf", "hoch", "Handel", "mäßig", "Mauer", "Menschen", "Nebel"};
+
+// Lowers the largest file this process may write, so the next write to the report fails
+// the way a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
+
+private:
+    rlimit previous_{};
+};
+
+// Records, when a page disappears, whether the page that follows it is already visible.
+class DisappearWatch : public QObject {
+public:
+    DisappearWatch(QWidget* page, std::function<bool()> nextVisible) : nextVisible_(std::move(nextVisible))
+    {
+        page->installEventFilter(this);
+        connect(page, &QObject::destroyed, this, [this] { note(); });
+    }
+    bool seen() const { return seen_; }
+    bool nextWasVisible() const { return nextWasVisible_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            note();
+        return false;
+    }
+
+private:
+    void note()
+    {
+        if (seen_)
+            return;
+        seen_ = true;
+        nextWasVisible_ = nextVisible_();
+    }
+    std::function<bool()> nextVisible_;
+    bool seen_ = false;
+    bool nextWasVisible_ = false;
+};
+
+class CityWizardTest : public UiTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        defineCityForms();
+        defineWeaponForms();
+    }
+
+    static forms::Form* page(const char* name) { return Registry::instance().find(QString::fromUtf8(name)); }
+    static bool loaded(const char* name) { return Registry::instance().isLoaded(QString::fromUtf8(name)); }
+    static bool visible(const char* name) { return page(name) && page(name)->isVisible(); }
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    // Types into a box as the user would, replacing what it held.
+    static void type(const char* form, const char* box, const std::string& text)
+    {
+        QLineEdit* edit = page(form)->control<QLineEdit>(box);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // One key press per character, umlauts included.
+        for (const QChar ch : QString::fromStdString(text))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    static void click(const char* form, const char* button)
+    {
+        QTest::mouseClick(page(form)->button(button), Qt::LeftButton);
+        settle();
+    }
+    // The close box: the window system asks the page to close.
+    static void closeByUser(const char* form)
+    {
+        page(form)->close();
+        settle();
+    }
+
+    static Lines file(const std::string& base) { return splitLines(readBytes(base + ".txt")); }
+
+    static void startCity(const std::string& name, const std::string& inhabitants, const std::string& base)
+    {
+        forms::open(QStringLiteral("City"));
+        type("City", "Text1", name);
+        type("City", "Text2", inhabitants);
+        type("City", "Text3", base);
+        click("City", "Command1");
+    }
+    static void fillTemple(const CityTemple& t)
+    {
+        type("City2", "Text1", t.deity);
+        type("City2", "Text2", t.size);
+        type("City2", "Text3", t.splendour);
+        type("City2", "Text4", t.consecrated);
+    }
+    static void fillBusiness(const CityBusiness& b)
+    {
+        type("City3", "Text1", b.kind);
+        type("City3", "Text2", b.quality);
+        type("City3", "Text3", b.price);
+        type("City3", "Text5", b.specialInfo);
+        type("City3", "Text4", b.employees);
+    }
+    static void fillSpecials(const CitySpecials& s, const std::string& first, const std::string& last)
+    {
+        const std::string values[] = {s.location, s.ruler, s.crime, s.mainIndustry, s.wealth, s.fortification, s.races, s.particulars};
+        for (int i = 0; i < 8; ++i)
+            type("City4", ("Text" + std::to_string(i + 1)).c_str(), values[i]);
+        type("City4", "Text9", first);
+        type("City4", "Text10", last);
+    }
+
+    int informations() const
+    {
+        int n = 0;
+        for (const auto& m : messages())
+            n += m.icon == Icon::Information;
+        return n;
+    }
+};
+
+TEST_F(CityWizardTest, PagesCarryCaptionIconSizeAndPlacement)
+{
+    struct Page {
+        const char* name;
+        int width, height;
+    };
+    const Page pages[] = {{"City", 4710, 3240}, {"City2", 4680, 3600}, {"City3", 4680, 4140}, {"City4", 4680, 6810}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.name);
+        forms::Form* form = forms::open(QString::fromUtf8(p.name));
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("VSK-City"));
+        EXPECT_FALSE(form->windowIcon().isNull());
+        EXPECT_FALSE(form->isMaximized());
+        EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(form->clientArea()->size(), QSize(forms::px(p.width), forms::px(p.height)));
+        const QPoint screenCentre = form->screen()->availableGeometry().center();
+        // Centred, give or take the window frame.
+        EXPECT_LE(std::abs(form->frameGeometry().center().x() - screenCentre.x()), 4);
+        EXPECT_LE(std::abs(form->frameGeometry().center().y() - screenCentre.y()), 4);
+        EXPECT_EQ(form->focusWidget(), form->control("Text1"));
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+        forms::unload(QString::fromUtf8(p.name));
+        settle();
+    }
+}
+
+TEST_F(CityWizardTest, ControlsStandWhereTheTablesPutThem)
+{
+    struct Row {
+        const char* form;
+        const char* control;
+        const char* caption;
+        int left, top, width, height;
+    };
+    const Row rows[] = {
+        {"City", "Label1", "Willkommen bei VSK-City. Das Programm ist wie ein Assistent aufgebaut, sie müssen also nur das eingeben, was das Programm gerade verlangt.", 0, 0, 4695, 615},
+        {"City", "Frame1", "Grundlegende Stadtinformationen", 0, 720, 4695, 2175},
+        {"City", "Text3", "", 120, 1800, 4455, 285},
+        {"City", "Command1", "Ok", 0, 3000, 4695, 255},
+        {"City2", "Label1", "Gottheit:", 120, 360, 4095, 255},
+        {"City2", "Command1", "Tempel hinzufügen", 120, 2760, 4335, 255},
+        {"City2", "Command2", "Ok", 0, 3240, 4695, 315},
+        {"City3", "Frame1", "Gewerbliche Informationen:", 0, 0, 4575, 3735},
+        {"City3", "Label5", "Spezielle Informationen:", 120, 2160, 4335, 255},
+        {"City3", "Text5", "", 120, 2400, 4335, 285},
+        {"City3", "Label4", "Namen der Angestellten:", 120, 2760, 4335, 255},
+        {"City3", "Text4", "", 120, 3000, 4335, 285},
+        {"City3", "Command1", "Betrieb / Dienstleistung hinzufügen", 120, 3360, 4335, 255},
+        {"City3", "Command2", "Ok", 0, 3840, 4575, 255},
+        {"City4", "Label3", "Höhe der Kriminalität:", 120, 1560, 4335, 255},
+        {"City4", "Text8", "", 120, 4800, 4335, 285},
+        {"City4", "Label9", "Ihr Vorname:", 0, 5280, 4455, 255},
+        {"City4", "Text10", "", 0, 6120, 4575, 285},
+        {"City4", "Command1", "Stadt fertigstellen", 0, 6480, 4695, 315},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.form) + "." + r.control);
+        forms::Form* form = Registry::instance().load(QString::fromUtf8(r.form));
+        QWidget* widget = form->control(r.control);
+        EXPECT_EQ(widget->geometry(), QRect(forms::px(r.left), forms::px(r.top), forms::px(r.width), forms::px(r.height)));
+        QString caption;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            caption = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            caption = button->text();
+        else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            caption = frame->title();
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            caption = edit->text();
+        EXPECT_EQ(caption, QString::fromUtf8(r.caption));
+    }
+    // The file-name label takes the width its caption needs, inside the frame and above its box.
+    forms::Form* first = page("City");
+    auto* label = first->control<QLabel>("Label4");
+    EXPECT_EQ(label->pos(), QPoint(forms::px(120), forms::px(1560)));
+    EXPECT_EQ(label->text(), QStringLiteral("Name der Textdatei, in der die Stadt gespeichert werden soll:"));
+    EXPECT_LE(label->geometry().right(), first->control("Frame1")->contentsRect().right());
+    EXPECT_LT(label->geometry().bottom(), first->control("Text3")->geometry().top());
+    // The boxes inside the frame stand in it, the name boxes of page 4 on the page itself.
+    EXPECT_EQ(page("City3")->control("Text5")->parentWidget(), page("City3")->control("Frame1"));
+    EXPECT_EQ(page("City4")->control("Text9")->parentWidget(), page("City4")->clientArea());
+}
+
+TEST_F(CityWizardTest, EveryCaptionIsWhollyVisible)
+{
+    for (const char* name : {"City", "City2", "City3", "City4"}) {
+        forms::Form* form = Registry::instance().load(QString::fromUtf8(name));
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            SCOPED_TRACE(std::string(name) + "." + label->objectName().toStdString());
+            // Every line stands in the box; the last line's descent may lose a pixel.
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(label->width()), label->height() + 1);
+            else
+                EXPECT_LE(label->sizeHint().width(), label->width());
+        }
+        for (QPushButton* button : form->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(std::string(name) + "." + button->objectName().toStdString());
+            EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+        }
+    }
+}
+
+TEST_F(CityWizardTest, TabKeyFollowsTheTabIndexOfEveryPage)
+{
+    const std::vector<std::pair<const char*, std::vector<const char*>>> orders = {
+        {"City", {"Text1", "Text2", "Text3", "Command1"}},
+        {"City2", {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2"}},
+        {"City3", {"Text1", "Text2", "Text3", "Text4", "Command1", "Text5", "Command2"}},
+        {"City4", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Command1", "Text9", "Text10"}},
+    };
+    for (const auto& [name, order] : orders) {
+        SCOPED_TRACE(name);
+        QApplication::setActiveWindow(forms::open(QString::fromUtf8(name)));
+        std::vector<std::string> visited;
+        for (std::size_t i = 0; i <= order.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            visited.push_back(focus->objectName().toStdString());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        std::vector<std::string> expected(order.begin(), order.end());
+        expected.push_back(order.front());  // round again
+        EXPECT_EQ(visited, expected);
+        forms::unload(QString::fromUtf8(name));
+        settle();
+    }
+}
+
+TEST_F(CityWizardTest, EveryBoxIsAnnouncedByItsLabel)
+{
+    const struct {
+        const char* form;
+        const char* control;
+        const char* name;
+    } cases[] = {
+        {"City", "Text1", "Name der Stadt:"},
+        {"City", "Text3", "Name der Textdatei, in der die Stadt gespeichert werden soll:"},
+        {"City2", "Text2", "Größe des Tempels:"},
+        {"City2", "Command1", "Tempel hinzufügen"},
+        {"City3", "Text5", "Spezielle Informationen:"},
+        {"City3", "Text4", "Namen der Angestellten:"},
+        {"City4", "Text8", "Sonstige Besonderheiten der Stadt:"},
+        {"City4", "Text10", "Ihr Nachname:"},
+        {"City4", "Command1", "Stadt fertigstellen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + "." + c.control);
+        QWidget* widget = Registry::instance().load(QString::fromUtf8(c.form))->control(c.control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
+    }
+}
+
+TEST_F(CityWizardTest, CityWithoutEntriesGrowsPageByPage)
+{
+    const std::string base = "Gareth";
+    const Lines begun = opening("Gareth", "12000");
+
+    startCity("Gareth", "12000", base);
+    EXPECT_EQ(file(base), encoded(begun));
+    EXPECT_TRUE(visible("City2"));
+    EXPECT_TRUE(loaded("City"));
+    EXPECT_FALSE(visible("City"));
+    EXPECT_EQ(page("City2")->focusWidget(), page("City2")->control("Text1"));
+
+    click("City2", "Command2");
+    EXPECT_EQ(file(base), encoded(begun + kEndTemples));
+    EXPECT_FALSE(loaded("City2"));
+    EXPECT_TRUE(visible("City3"));
+
+    click("City3", "Command2");
+    EXPECT_EQ(file(base), encoded(begun + kEndTemples + kEndBusinesses));
+    EXPECT_FALSE(loaded("City3"));
+    EXPECT_TRUE(visible("City4"));
+
+    fillSpecials(kSpecials, "Hilde", "Brannholt");
+    const Lines complete = begun + kEndTemples + kEndBusinesses + finish(kSpecials, "Hilde", "Brannholt");
+    ASSERT_EQ(complete.size(), 37u);
+    Lines whileShown;
+    bool openWhileShown = true;
+    recorder_.onShow([&](const forms::Message&) {
+        whileShown = file(base);
+        openWhileShown = channels().city.isOpen();
+    });
+    click("City4", "Command1");
+
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].icon, Icon::Information);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("Ihre Stadt wurde erfolgreich gespeichert"));
+    EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-City"));
+    EXPECT_EQ(whileShown, encoded(complete));
+    EXPECT_FALSE(openWhileShown);
+    EXPECT_EQ(file(base), encoded(complete));
+    EXPECT_EQ(readBytes(base + ".txt").substr(readBytes(base + ".txt").size() - 2), "\r\n");
+    for (const char* name : {"City", "City2", "City3", "City4"})
+        EXPECT_FALSE(loaded(name)) << name;
+
+    // A new start shows an empty page 1.
+    forms::open(QStringLiteral("City"));
+    EXPECT_EQ(page("City")->text("Text1"), "");
+    EXPECT_EQ(page("City")->text("Text3"), "");
+}
+
+TEST_F(CityWizardTest, EntriesAreWrittenAsAddedAndTheBoxesKeepTheirText)
+{
+    startCity("Havena", "8000", "havena");
+    fillTemple(kTemple);
+    Lines whileShown;
+    recorder_.onShow([&](const forms::Message&) { whileShown = file("havena"); });
+
+    click("City2", "Command1");
+    EXPECT_EQ(whileShown, encoded(opening("Havena", "8000") + temple(kTemple)));
+    // Not cleared: the second click adds the same temple again.
+    EXPECT_EQ(page("City2")->text("Text1"), kTemple.deity);
+    EXPECT_EQ(page("City2")->text("Text4"), kTemple.consecrated);
+    click("City2", "Command1");
+    fillTemple(kTemple2);
+    click("City2", "Command1");
+    ASSERT_EQ(messages().size(), 3u);
+    for (const auto& m : messages()) {
+        EXPECT_EQ(m.icon, Icon::Information);
+        EXPECT_EQ(m.text, QStringLiteral("Tempel erfolgreich hinzugefügt !!!"));
+        EXPECT_EQ(m.title, QStringLiteral("VSK-City"));
+    }
+    click("City2", "Command2");
+
+    fillBusiness(kBusiness);
+    recorder_.clear();
+    click("City3", "Command1");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("Betrieb / Dienstleistung erfolgreich hinzugefügt !!!"));
+    EXPECT_EQ(whileShown, encoded(opening("Havena", "8000") + temple(kTemple) + temple(kTemple) + temple(kTemple2) + kEndTemples
+                                  + business(kBusiness)));
+    EXPECT_EQ(page("City3")->text("Text5"), kBusiness.specialInfo);
+    click("City3", "Command2");
+    fillSpecials(kSpecials, "Hilde", "Brannholt");
+    click("City4", "Command1");
+
+    const Lines lines = file("havena");
+    EXPECT_EQ(lines, encoded(opening("Havena", "8000") + temple(kTemple) + temple(kTemple) + temple(kTemple2) + kEndTemples
+                             + business(kBusiness) + kEndBusinesses + finish(kSpecials, "Hilde", "Brannholt")));
+    // Three temples and one business: 37 + 15 + 6 lines, the headings where the layout puts them.
+    ASSERT_EQ(lines.size(), 58u);
+    EXPECT_EQ(lines[12], cp1252("RELIGIÖSE INFORMATIONEN:"));
+    EXPECT_EQ(lines[32], "GEWERBLICHE INFORMATIONEN:");
+    EXPECT_EQ(lines[37], cp1252("SPEZIELLE INFORMATIONEN nur tagsüber"));
+    EXPECT_EQ(lines[38], "NAMEN DER ANGESTELLTEN: Meister Ugo");
+    EXPECT_EQ(lines[43], "SPEZIELLE INFORMATIONEN: ");
+}
+
+TEST_F(CityWizardTest, TwoTemplesAndOneBusinessMakeFiftyThreeLines)
+{
+    startCity("", "", "zwei");
+    fillTemple(kTemple);
+    click("City2", "Command1");
+    fillTemple(kTemple2);
+    click("City2", "Command1");
+    click("City2", "Command2");
+    fillBusiness(kBusiness);
+    click("City3", "Command1");
+    click("City3", "Command2");
+    click("City4", "Command1");
+
+    const Lines lines = file("zwei");
+    ASSERT_EQ(lines.size(), 53u);
+    EXPECT_EQ(lines, encoded(opening("", "") + temple(kTemple) + temple(kTemple2) + kEndTemples + business(kBusiness)
+                             + kEndBusinesses + finish(CitySpecials{}, "", "")));
+    EXPECT_EQ(lines[27], "GEWERBLICHE INFORMATIONEN:");
+    EXPECT_EQ(lines[38], "SPEZIELLE INFORMATIONEN: ");
+    EXPECT_EQ(lines[52], "Diese Stadt wurde von   erstellt.");
+}
+
+TEST_F(CityWizardTest, PagesAreShownBeforeTheirPredecessorDisappears)
+{
+    forms::open(QStringLiteral("City"));
+    type("City", "Text3", "folge");
+    DisappearWatch first(page("City"), [] { return visible("City2"); });
+    click("City", "Command1");
+    DisappearWatch second(page("City2"), [] { return visible("City3"); });
+    click("City2", "Command2");
+    DisappearWatch third(page("City3"), [] { return visible("City4"); });
+    click("City3", "Command2");
+    for (const DisappearWatch* watch : {&first, &second, &third}) {
+        EXPECT_TRUE(watch->seen());
+        EXPECT_TRUE(watch->nextWasVisible());
+    }
+}
+
+TEST_F(CityWizardTest, ClosingALaterPageAbandonsTheCityWithWhatWasWritten)
+{
+    struct Case {
+        const char* page;
+        std::function<void()> walk;
+        Lines expected;
+    };
+    const Lines begun = opening("Punin", "3000");
+    const std::vector<Case> cases = {
+        {"City2",
+         [] {
+             fillTemple(kTemple);
+             click("City2", "Command1");
+         },
+         begun + temple(kTemple)},
+        {"City3",
+         [] {
+             fillTemple(kTemple);
+             click("City2", "Command1");
+             fillTemple(kTemple2);
+             click("City2", "Command1");
+             click("City2", "Command2");
+         },
+         begun + temple(kTemple) + temple(kTemple2) + kEndTemples},
+        {"City4",
+         [] {
+             click("City2", "Command2");
+             fillBusiness(kBusiness);
+             click("City3", "Command1");
+             click("City3", "Command2");
+             fillSpecials(kSpecials, "Hilde", "Brannholt");
+         },
+         begun + kEndTemples + business(kBusiness) + kEndBusinesses},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        startCity("Punin", "3000", "punin");
+        c.walk();
+        recorder_.clear();
+        closeByUser(c.page);
+
+        EXPECT_TRUE(messages().empty());
+        EXPECT_FALSE(channels().city.isOpen());
+        EXPECT_FALSE(loaded(c.page));
+        EXPECT_EQ(file("punin"), encoded(c.expected));
+        if (std::string(c.page) == "City3") {
+            EXPECT_EQ(file("punin").size(), 29u);
+        }
+        // Page 1 waits hidden with what was typed.
+        ASSERT_TRUE(loaded("City"));
+        EXPECT_FALSE(visible("City"));
+
+        // The next start shows it again; its "Ok" starts the same file afresh.
+        forms::open(QStringLiteral("City"));
+        EXPECT_EQ(page("City")->text("Text1"), "Punin");
+        EXPECT_EQ(page("City")->text("Text2"), "3000");
+        EXPECT_EQ(page("City")->text("Text3"), "punin");
+        click("City", "Command1");
+        EXPECT_EQ(file("punin"), encoded(begun));
+        ASSERT_TRUE(visible("City2"));
+        EXPECT_EQ(page("City2")->text("Text1"), "");  // a fresh page
+        closeByUser("City2");
+        EXPECT_EQ(file("punin"), encoded(begun));
+        forms::unload(QStringLiteral("City"));
+        settle();
+    }
+}
+
+TEST_F(CityWizardTest, ClosingPageOneBeforeOkWritesNothing)
+{
+    forms::open(QStringLiteral("City"));
+    type("City", "Text1", "Festum");
+    type("City", "Text3", "festum");
+    closeByUser("City");
+    EXPECT_FALSE(loaded("City"));
+    EXPECT_TRUE(folder_.entries().empty());
+    forms::open(QStringLiteral("City"));
+    EXPECT_EQ(page("City")->text("Text1"), "");
+}
+
+TEST_F(CityWizardTest, PageOneReopenedDuringACityRefusesASecondStart)
+{
+    startCity("Kunchom", "500", "erste");
+    fillTemple(kTemple);
+    click("City2", "Command1");
+    click("City2", "Command2");
+    const Lines sofar = opening("Kunchom", "500") + temple(kTemple) + kEndTemples;
+
+    // The title screen's start button brings page 1 up beside page 3.
+    forms::open(QStringLiteral("City"));
+    EXPECT_TRUE(visible("City"));
+    EXPECT_TRUE(visible("City3"));
+    EXPECT_EQ(page("City")->text("Text3"), "erste");
+    type("City", "Text3", "zweite");
+    recorder_.clear();
+    click("City", "Command1");
+
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].icon, Icon::Warning);
+    EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-City"));
+    EXPECT_TRUE(messages()[0].text.contains(QStringLiteral("Stadt")));
+    EXPECT_TRUE(messages()[0].text.contains(QStringLiteral("Bearbeitung")));
+    EXPECT_FALSE(fs::exists("zweite.txt"));
+    EXPECT_EQ(file("erste"), encoded(sofar));
+    EXPECT_TRUE(visible("City"));
+    EXPECT_TRUE(visible("City3"));
+    EXPECT_TRUE(channels().city.isOpen());
+
+    // The first city goes on into its own file.
+    click("City3", "Command2");
+    click("City4", "Command1");
+    EXPECT_EQ(file("erste"), encoded(sofar + kEndBusinesses + finish(CitySpecials{}, "", "")));
+    EXPECT_FALSE(loaded("City"));
+}
+
+TEST_F(CityWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
+{
+    fs::create_symlink("/dev/full", "voll.txt");
+    channels().weapon.open("belegt");
+    struct Case {
+        const char* base;
+        const char* file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
+        {"fehlt/stadt", "fehlt/stadt.txt", germanReason(ENOENT)},
+        {"voll", "voll.txt", germanReason(ENOSPC)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        recorder_.clear();
+        forms::open(QStringLiteral("City"));
+        type("City", "Text1", "Thorwal");
+        type("City", "Text3", c.base);
+        click("City", "Command1");
+
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].icon, Icon::Warning);
+        EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-City"));
+        EXPECT_TRUE(messages()[0].text.contains(QString::fromUtf8(c.file)));
+        EXPECT_TRUE(messages()[0].text.contains(QString::fromStdString(c.reason))) << messages()[0].text.toStdString();
+        EXPECT_TRUE(visible("City"));
+        EXPECT_EQ(page("City")->text("Text1"), "Thorwal");
+        EXPECT_FALSE(loaded("City2"));
+        EXPECT_FALSE(channels().city.isOpen());
+    }
+    // The other editor's report was not disturbed.
+    EXPECT_TRUE(channels().weapon.isOpen());
+    channels().weapon.close();
+    EXPECT_EQ(readBytes("belegt.txt"), "");
+}
+
+TEST_F(CityWizardTest, WriteFailingMidwayAbandonsTheCityWithoutSuccess)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> walk;  // up to the page whose button fails
+        const char* form;
+        const char* button;
+    };
+    const std::vector<Case> cases = {
+        {"add temple", [] { fillTemple(kTemple); }, "City2", "Command1"},
+        {"temples done", [] {}, "City2", "Command2"},
+        {"add business", [] { click("City2", "Command2"); fillBusiness(kBusiness); }, "City3", "Command1"},
+        {"businesses done", [] { click("City2", "Command2"); }, "City3", "Command2"},
+        {"finish",
+         [] {
+             click("City2", "Command2");
+             click("City3", "Command2");
+             fillSpecials(kSpecials, "Hilde", "Brannholt");
+         },
+         "City4", "Command1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCity("Riva", "900", "riva");
+        c.walk();
+        const std::string before = readBytes("riva.txt");
+        recorder_.clear();
+        {
+            FileSizeLimit full(before.size());
+            click(c.form, c.button);
+        }
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].icon, Icon::Warning);
+        EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-City"));
+        EXPECT_TRUE(messages()[0].text.contains(QStringLiteral("riva.txt")));
+        EXPECT_TRUE(messages()[0].text.contains(QString::fromStdString(germanReason(EFBIG))));
+        EXPECT_EQ(readBytes("riva.txt"), before);
+        EXPECT_FALSE(channels().city.isOpen());
+        for (const char* name : {"City2", "City3", "City4"})
+            EXPECT_FALSE(loaded(name)) << name;
+        ASSERT_TRUE(loaded("City"));
+        EXPECT_FALSE(visible("City"));
+        EXPECT_EQ(page("City")->text("Text1"), "Riva");
+        forms::unload(QStringLiteral("City"));
+        settle();
+    }
+}
+
+TEST_F(CityWizardTest, AWeaponSavedWhileACityIsBetweenPagesGoesIntoItsOwnFile)
+{
+    startCity("Gareth", "1", "gareth");
+    fillTemple(kTemple);
+    click("City2", "Command1");
+
+    // The weapon editor beside the wizard saves its report.
+    forms::Form* armory = forms::open(QStringLiteral("Armory"));
+    armory->control<QLineEdit>("Text1")->setText(QStringLiteral("Langschwert"));
+    armory->control<QLineEdit>("Text12")->setText(QStringLiteral("schwert"));
+    recorder_.clear();
+    click("Armory", "Command1");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].icon, Icon::Information);
+    EXPECT_TRUE(channels().city.isOpen());
+
+    click("City2", "Command2");
+    click("City3", "Command2");
+    click("City4", "Command1");
+
+    EXPECT_EQ(file("gareth"), encoded(opening("Gareth", "1") + temple(kTemple) + kEndTemples + kEndBusinesses
+                                      + finish(CitySpecials{}, "", "")));
+    // The same weapon written alone gives the same bytes: nothing of the city went into it.
+    WeaponSheet sheet = Registry::instance().find<Armory>(QStringLiteral("Armory"))->sheet();
+    sheet.fileName = "allein";
+    forms::ReportChannels alone;
+    writeWeaponReport(alone.weapon, sheet);
+    alone.weapon.closeAll();
+    EXPECT_EQ(readBytes("schwert.txt"), readBytes("allein.txt"));
+    EXPECT_EQ(readBytes("schwert.txt").find("GOTTHEIT"), std::string::npos);
+}
+
+TEST_F(CityWizardTest, ProgramEndDuringACityKeepsThePartialReport)
+{
+    startCity("Festum", "2", "festum");
+    fillTemple(kTemple);
+    click("City2", "Command1");
+    click("City2", "Command2");
+    forms::endProgram();
+    settle();
+
+    EXPECT_EQ(quitCount(), 1);
+    EXPECT_FALSE(channels().city.isOpen());
+    EXPECT_EQ(file("festum"), encoded(opening("Festum", "2") + temple(kTemple) + kEndTemples));
+    EXPECT_TRUE(Registry::instance().loadedNames().isEmpty());
+}
+
+TEST_F(CityWizardTest, NoHiddenPageIsLeftVisibleOrLoadedAfterTheCity)
+{
+    auto visibleWindows = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->isVisible();
+        return n;
+    };
+    startCity("A", "1", "a");
+    closeByUser("City2");
+    EXPECT_EQ(visibleWindows(), 0);  // page 1 waits hidden and keeps nothing on screen
+    forms::open(QStringLiteral("City"));
+    click("City", "Command1");
+    click("City2", "Command2");
+    click("City3", "Command2");
+    click("City4", "Command1");
+    EXPECT_EQ(visibleWindows(), 0);
+    for (const char* name : {"City", "City2", "City3", "City4"})
+        EXPECT_FALSE(loaded(name)) << name;
+}
+
+}  // namespace

@@ -1,0 +1,691 @@
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <functional>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "city/city_pages.h"
+#include "house/house_pages.h"
+#include "house/house_report.h"
+#include "ui_test.h"
+#include "vsk/app_info.h"
+#include "weapon/armory.h"
+
+namespace fs = std::filesystem;
+using namespace vsk;
+using namespace vsk::test;
+using forms::Icon;
+using forms::Registry;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The lines the building report should hold, written out from its layout (UTF-8 here).
+Lines opening()
+{
+    return {std::string("******** VSK-HOUSE   ") + appinfo::makerNotice + " ********", "", "", "", ""};
+}
+
+Lines general(const HouseGeneral& g)
+{
+    return {"ALLGEMEINE GEBÄUDEINFORMATIONEN:",
+            "",
+            "NAME DES GEBÄUDES: " + g.name,
+            "ZWECK DES GEBÄUDES: " + g.purpose,
+            "MAßE DES GEBÄUDES: " + g.dimensions,
+            "STANDORT DES GEBÄUDES: " + g.location,
+            "BESITZER DES GEBÄUDES: " + g.owner,
+            "BEFESTIGUNG DES GEBÄUDES: " + g.fortification,
+            "", "", ""};
+}
+
+Lines visuals(const HouseVisuals& v)
+{
+    return {"VISUELLE EIGENSCHAFTEN DES GEBÄUDES:",
+            "",
+            "BAUMATERIAL DES GEBÄUDES: " + v.material,
+            "ÄUßERER EINDRUCK DES GEBÄUDES: " + v.impression,
+            "VERZIERUNGEN DES GEBÄUDES: " + v.decorations,
+            "SCHÖNHEIT / REICHTUM DES GEBÄUDES: " + v.beautyWealth,
+            "GENAUE BESCHREIBUNG DES GEBÄUDES: " + v.description,
+            "", "", "",
+            "RÄUME DES GEBÄUDES:"};
+}
+
+Lines room(const HouseRoom& r)
+{
+    return {"", "FUNKTION DES GEBÄUDES: " + r.function, "MAßE DES RAUMES: " + r.dimensions, "AUSSEHEN DES RAUMES: " + r.appearance,
+            "BESONDERHEITEN DES RAUMES: " + r.particulars};
+}
+
+Lines finish(const std::string& first, const std::string& last)
+{
+    return {"", "", "", "", "Dieses Gebäude wurde von " + first + " " + last + " erstellt. "};
+}
+
+Lines operator+(Lines a, const Lines& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Lines encoded(const Lines& utf8)
+{
+    Lines out;
+    for (const auto& line : utf8)
+        out.push_back(cp1252(line));
+    return out;
+}
+
+const HouseGeneral kGeneral{"Zum Goldenen Ochsen", "Gasthaus", "20 x 12 x 9", "Marktplatz", "Wirt Alrik", "keine"};
+const HouseVisuals kVisuals{"Fachwerk", "einladend", "Schnitzereien", "bescheiden", "Zwei Stockwerke über dem Keller"};
+const HouseRoom kRoom{"Schankraum", "10 x 8", "verraucht", "Kamin"};
+const HouseRoom kRoom2{"Küche", "5 x 4", "sauber", "Brunnen im Boden"};
+
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
+
+private:
+    rlimit previous_{};
+};
+
+// Records, when a page disappears, whether the page that follows it is already visible.
+class DisappearWatch : public QObject {
+public:
+    DisappearWatch(QWidget* page, std::function<bool()> nextVisible) : nextVisible_(std::move(nextVisible))
+    {
+        page->installEventFilter(this);
+        connect(page, &QObject::destroyed, this, [this] { note(); });
+    }
+    bool seen() const { return seen_; }
+    bool nextWasVisible() const { return nextWasVisible_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            note();
+        return false;
+    }
+
+private:
+    void note()
+    {
+        if (seen_)
+            return;
+        seen_ = true;
+        nextWasVisible_ = nextVisible_();
+    }
+    std::function<bool()> nextVisible_;
+    bool seen_ = false;
+    bool nextWasVisible_ = false;
+};
+
+class HouseWizardTest : public UiTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        defineHouseForms();
+        defineCityForms();
+        defineWeaponForms();
+    }
+
+    static forms::Form* page(const char* name) { return Registry::instance().find(QString::fromUtf8(name)); }
+    static bool loaded(const char* name) { return Registry::instance().isLoaded(QString::fromUtf8(name)); }
+    static bool visible(const char* name) { return page(name) && page(name)->isVisible(); }
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    static void type(const char* form, const char* box, const std::string& text)
+    {
+        QLineEdit* edit = page(form)->control<QLineEdit>(box);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // One key press per character, umlauts included.
+        for (const QChar ch : QString::fromStdString(text))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    static void click(const char* form, const char* button)
+    {
+        QTest::mouseClick(page(form)->button(button), Qt::LeftButton);
+        settle();
+    }
+    static void closeByUser(const char* form)
+    {
+        page(form)->close();
+        settle();
+    }
+    static Lines file(const std::string& base) { return splitLines(readBytes(base + ".txt")); }
+
+    static void startBuilding(const std::string& first, const std::string& last, const std::string& base)
+    {
+        forms::open(QStringLiteral("House"));
+        type("House", "Text1", first);
+        type("House", "Text2", last);
+        type("House", "Text3", base);
+        click("House", "Command1");
+    }
+    static void fillGeneral(const HouseGeneral& g)
+    {
+        const std::string values[] = {g.name, g.purpose, g.dimensions, g.location, g.owner, g.fortification};
+        for (int i = 0; i < 6; ++i)
+            type("House2", ("Text" + std::to_string(i + 1)).c_str(), values[i]);
+    }
+    static void fillVisuals(const HouseVisuals& v)
+    {
+        const std::string values[] = {v.material, v.impression, v.decorations, v.beautyWealth, v.description};
+        for (int i = 0; i < 5; ++i)
+            type("House3", ("Text" + std::to_string(i + 1)).c_str(), values[i]);
+    }
+    static void fillRoom(const HouseRoom& r)
+    {
+        type("House4", "Text1", r.function);
+        type("House4", "Text2", r.dimensions);
+        type("House4", "Text3", r.appearance);
+        type("House4", "Text4", r.particulars);
+    }
+    // From page 1 to page 4 with the general and visual blocks written.
+    static void walkToRooms(const std::string& base)
+    {
+        startBuilding("Hilde", "Brannholt", base);
+        fillGeneral(kGeneral);
+        click("House2", "Command1");
+        fillVisuals(kVisuals);
+        click("House3", "Command1");
+    }
+};
+
+TEST_F(HouseWizardTest, PagesCarryCaptionIconSizeAndPlacement)
+{
+    struct Page {
+        const char* name;
+        int width, height;
+    };
+    const Page pages[] = {{"House", 4680, 2955}, {"House2", 4680, 4350}, {"House3", 4680, 3750}, {"House4", 4680, 3570}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.name);
+        forms::Form* form = forms::open(QString::fromUtf8(p.name));
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("VSK-House"));
+        EXPECT_FALSE(form->windowIcon().isNull());
+        EXPECT_FALSE(form->isMaximized());
+        EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(form->clientArea()->size(), QSize(forms::px(p.width), forms::px(p.height)));
+        const QPoint screenCentre = form->screen()->availableGeometry().center();
+        // Centred, give or take the window frame.
+        EXPECT_LE(std::abs(form->frameGeometry().center().x() - screenCentre.x()), 4);
+        EXPECT_LE(std::abs(form->frameGeometry().center().y() - screenCentre.y()), 4);
+        EXPECT_EQ(form->focusWidget(), form->control("Text1"));
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+        forms::unload(QString::fromUtf8(p.name));
+        settle();
+    }
+}
+
+TEST_F(HouseWizardTest, ControlsStandWhereTheTablesPutThem)
+{
+    struct Row {
+        const char* form;
+        const char* control;
+        const char* caption;
+        int left, top, width, height;
+    };
+    const Row rows[] = {
+        {"House", "Frame1", "Allgemeine Informationen", 0, 0, 4695, 2415},
+        {"House", "Label3", "Name der Textdatei, in der das Gebäude gespeichert werden soll:", 120, 1560, 4455, 375},
+        {"House", "Text3", "", 120, 2040, 4455, 285},
+        {"House", "Command1", "Ok", 0, 2520, 4575, 375},
+        {"House2", "Label3", "Maße des Gebäudes (Länge x Breite x Höhe):", 120, 1560, 4455, 255},
+        {"House2", "Label6", "Befestigungen des Gebäudes:", 120, 3360, 4455, 255},
+        {"House2", "Text6", "", 120, 3600, 4455, 285},
+        {"House2", "Command1", "Ok", 0, 4080, 4695, 255},
+        {"House3", "Frame1", "Visuelle Eigenschaften des Gebäudes:", 0, 0, 4575, 3375},
+        {"House3", "Label2", "Äußerer Eindruck des Gebäudes:", 120, 960, 4335, 255},
+        {"House3", "Command1", "Ok", 0, 3480, 4575, 255},
+        {"House4", "Frame1", "Räume des Gebäudes:", 0, 0, 4695, 3135},
+        {"House4", "Command1", "Raum hinzufügen", 120, 2760, 4455, 255},
+        {"House4", "Command2", "Gebäude fertigstellen", 0, 3240, 4695, 255},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.form) + "." + r.control);
+        QWidget* widget = Registry::instance().load(QString::fromUtf8(r.form))->control(r.control);
+        EXPECT_EQ(widget->geometry(), QRect(forms::px(r.left), forms::px(r.top), forms::px(r.width), forms::px(r.height)));
+        QString caption;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            caption = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            caption = button->text();
+        else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            caption = frame->title();
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            caption = edit->text();
+        EXPECT_EQ(caption, QString::fromUtf8(r.caption));
+    }
+    EXPECT_EQ(page("House4")->control("Command1")->parentWidget(), page("House4")->control("Frame1"));
+    EXPECT_EQ(page("House4")->control("Command2")->parentWidget(), page("House4")->clientArea());
+}
+
+TEST_F(HouseWizardTest, EveryCaptionIsWhollyVisible)
+{
+    for (const char* name : {"House", "House2", "House3", "House4"}) {
+        forms::Form* form = Registry::instance().load(QString::fromUtf8(name));
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            SCOPED_TRACE(std::string(name) + "." + label->objectName().toStdString());
+            // Every line stands in the box; the last line's descent may lose a pixel.
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(label->width()), label->height() + 1);
+            else
+                EXPECT_LE(label->sizeHint().width(), label->width());
+        }
+        for (QPushButton* button : form->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(std::string(name) + "." + button->objectName().toStdString());
+            EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+        }
+    }
+}
+
+TEST_F(HouseWizardTest, TabKeyFollowsTheTabIndexOfEveryPage)
+{
+    const std::vector<std::pair<const char*, std::vector<const char*>>> orders = {
+        {"House", {"Text1", "Text2", "Text3", "Command1"}},
+        {"House2", {"Text1", "Text2", "Text3", "Text4", "Command1", "Text5", "Text6"}},
+        {"House3", {"Text1", "Text2", "Text3", "Text4", "Text5", "Command1"}},
+        {"House4", {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2"}},
+    };
+    for (const auto& [name, order] : orders) {
+        SCOPED_TRACE(name);
+        QApplication::setActiveWindow(forms::open(QString::fromUtf8(name)));
+        std::vector<std::string> visited;
+        for (std::size_t i = 0; i <= order.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            visited.push_back(focus->objectName().toStdString());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        std::vector<std::string> expected(order.begin(), order.end());
+        expected.push_back(order.front());
+        EXPECT_EQ(visited, expected);
+        forms::unload(QString::fromUtf8(name));
+        settle();
+    }
+}
+
+TEST_F(HouseWizardTest, EveryBoxIsAnnouncedByItsLabel)
+{
+    const struct {
+        const char* form;
+        const char* control;
+        const char* name;
+    } cases[] = {
+        {"House", "Text1", "Ihr Vorname:"},
+        {"House", "Text3", "Name der Textdatei, in der das Gebäude gespeichert werden soll:"},
+        {"House2", "Text5", "Besitzer des Gebäudes:"},
+        {"House3", "Text5", "Genaue Beschreibung:"},
+        {"House4", "Text4", "Besonderheiten des Raumes:"},
+        {"House4", "Command2", "Gebäude fertigstellen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + "." + c.control);
+        QWidget* widget = Registry::instance().load(QString::fromUtf8(c.form))->control(c.control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
+    }
+}
+
+TEST_F(HouseWizardTest, EnterInABoxPressesNoButton)
+{
+    forms::open(QStringLiteral("House"));
+    type("House", "Text3", "enter");
+    QTest::keyClick(page("House")->control("Text3"), Qt::Key_Return);
+    QTest::keyClick(page("House")->control("Text3"), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(visible("House"));
+    EXPECT_FALSE(loaded("House2"));
+    EXPECT_TRUE(folder_.entries().empty());
+}
+
+// A finished building for each number of rooms, the file read after every step.
+TEST_F(HouseWizardTest, FinishedBuildingWritesEveryBlockAndEndsTheProgram)
+{
+    struct Case {
+        std::vector<HouseRoom> rooms;
+        std::size_t lines;
+    };
+    const Case cases[] = {{{}, 32}, {{kRoom, kRoom2}, 42}, {{kRoom, kRoom}, 42}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const int quitsBefore = quitCount();
+        recorder_.clear();
+        startBuilding("Hilde", "Brannholt", "haus");
+        Lines expected = opening();
+        EXPECT_EQ(file("haus"), encoded(expected));
+        EXPECT_TRUE(visible("House2"));
+        EXPECT_FALSE(visible("House"));
+        EXPECT_EQ(page("House2")->focusWidget(), page("House2")->control("Text1"));
+
+        fillGeneral(kGeneral);
+        click("House2", "Command1");
+        expected = expected + general(kGeneral);
+        EXPECT_EQ(file("haus"), encoded(expected));
+        EXPECT_FALSE(loaded("House2"));
+        EXPECT_TRUE(visible("House3"));
+
+        fillVisuals(kVisuals);
+        click("House3", "Command1");
+        expected = expected + visuals(kVisuals);
+        EXPECT_EQ(file("haus"), encoded(expected));
+        EXPECT_FALSE(loaded("House3"));
+        EXPECT_TRUE(visible("House4"));
+
+        Lines whileShown;
+        recorder_.onShow([&](const forms::Message&) { whileShown = file("haus"); });
+        for (const HouseRoom& r : c.rooms) {
+            if (page("House4")->text("Text1") != r.function)
+                fillRoom(r);
+            click("House4", "Command1");
+            expected = expected + room(r);
+            EXPECT_EQ(whileShown, encoded(expected));
+            // The boxes keep the room just added.
+            EXPECT_EQ(page("House4")->text("Text1"), r.function);
+            EXPECT_EQ(page("House4")->text("Text4"), r.particulars);
+        }
+        bool openWhileShown = true;
+        recorder_.onShow([&](const forms::Message&) {
+            whileShown = file("haus");
+            openWhileShown = channels().house.isOpen();
+            EXPECT_EQ(quitCount(), quitsBefore);
+        });
+        click("House4", "Command2");
+
+        expected = expected + finish("Hilde", "Brannholt");
+        EXPECT_EQ(expected.size(), c.lines);
+        EXPECT_EQ(whileShown, encoded(expected));
+        EXPECT_FALSE(openWhileShown);
+        EXPECT_EQ(file("haus"), encoded(expected));
+        ASSERT_EQ(messages().size(), c.rooms.size() + 1);
+        for (std::size_t i = 0; i < c.rooms.size(); ++i)
+            EXPECT_EQ(messages()[i].text, QStringLiteral("Der Raum wurde erfolgreich hinzugefügt !!!"));
+        EXPECT_EQ(messages().back().icon, Icon::Information);
+        EXPECT_EQ(messages().back().text, QStringLiteral("Das Gebäude wurde erfolgreich gespeichert !!!"));
+        EXPECT_EQ(messages().back().title, QStringLiteral("VSK-House"));
+        EXPECT_EQ(quitCount(), quitsBefore + 1);
+        EXPECT_TRUE(Registry::instance().loadedNames().isEmpty());
+        recorder_.onShow({});
+        Registry::instance().resetEnding();
+    }
+}
+
+TEST_F(HouseWizardTest, FinishEndsTheProgramWithAnotherEditorOpen)
+{
+    // A city in progress beside the building.
+    forms::open(QStringLiteral("City"));
+    page("City")->control<QLineEdit>("Text3")->setText(QStringLiteral("stadt"));
+    click("City", "Command1");
+    ASSERT_TRUE(visible("City2"));
+    const std::string cityBefore = readBytes("stadt.txt");
+
+    // And the weapon editor with unsaved input.
+    forms::open(QStringLiteral("Armory"))->control<QLineEdit>("Text1")->setText(QStringLiteral("Langschwert"));
+
+    walkToRooms("haus");
+    click("House4", "Command2");
+
+    EXPECT_EQ(quitCount(), 1);
+    EXPECT_FALSE(loaded("Armory"));
+    EXPECT_TRUE(Registry::instance().loadedNames().isEmpty());
+    EXPECT_FALSE(channels().city.isOpen());
+    EXPECT_EQ(readBytes("stadt.txt"), cityBefore);
+    EXPECT_EQ(file("stadt").size(), 14u);  // the opening block, no author line
+    EXPECT_EQ(file("haus"), encoded(opening() + general(kGeneral) + visuals(kVisuals) + finish("Hilde", "Brannholt")));
+}
+
+TEST_F(HouseWizardTest, PagesAreShownBeforeTheirPredecessorDisappears)
+{
+    forms::open(QStringLiteral("House"));
+    type("House", "Text3", "folge");
+    DisappearWatch first(page("House"), [] { return visible("House2"); });
+    click("House", "Command1");
+    DisappearWatch second(page("House2"), [] { return visible("House3"); });
+    click("House2", "Command1");
+    DisappearWatch third(page("House3"), [] { return visible("House4"); });
+    click("House3", "Command1");
+    for (const DisappearWatch* watch : {&first, &second, &third}) {
+        EXPECT_TRUE(watch->seen());
+        EXPECT_TRUE(watch->nextWasVisible());
+    }
+}
+
+TEST_F(HouseWizardTest, ClosingALaterPageAbandonsTheBuildingWithWhatWasWritten)
+{
+    struct Case {
+        const char* page;
+        std::function<void()> walk;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"House2", [] { fillGeneral(kGeneral); }, opening()},
+        {"House3",
+         [] {
+             fillGeneral(kGeneral);
+             click("House2", "Command1");
+             fillVisuals(kVisuals);
+         },
+         opening() + general(kGeneral)},
+        {"House4",
+         [] {
+             fillGeneral(kGeneral);
+             click("House2", "Command1");
+             fillVisuals(kVisuals);
+             click("House3", "Command1");
+             fillRoom(kRoom);
+             click("House4", "Command1");
+         },
+         opening() + general(kGeneral) + visuals(kVisuals) + room(kRoom)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        startBuilding("Hilde", "Brannholt", "abbruch");
+        c.walk();
+        recorder_.clear();
+        closeByUser(c.page);
+
+        EXPECT_TRUE(messages().empty());
+        EXPECT_EQ(quitCount(), 0);
+        EXPECT_FALSE(channels().house.isOpen());
+        EXPECT_FALSE(loaded(c.page));
+        EXPECT_EQ(file("abbruch"), encoded(c.expected));
+        ASSERT_TRUE(loaded("House"));
+        EXPECT_FALSE(visible("House"));
+
+        forms::open(QStringLiteral("House"));
+        EXPECT_EQ(page("House")->text("Text1"), "Hilde");
+        EXPECT_EQ(page("House")->text("Text2"), "Brannholt");
+        EXPECT_EQ(page("House")->text("Text3"), "abbruch");
+        click("House", "Command1");
+        EXPECT_EQ(file("abbruch"), encoded(opening()));
+        ASSERT_TRUE(visible("House2"));
+        EXPECT_EQ(page("House2")->text("Text1"), "");
+        closeByUser("House2");
+        forms::unload(QStringLiteral("House"));
+        settle();
+    }
+}
+
+TEST_F(HouseWizardTest, ClosingPageOneBeforeOkCreatesNoFile)
+{
+    forms::open(QStringLiteral("House"));
+    type("House", "Text1", "Hilde");
+    type("House", "Text3", "nichts");
+    closeByUser("House");
+    EXPECT_FALSE(loaded("House"));
+    EXPECT_TRUE(folder_.entries().empty());
+    forms::open(QStringLiteral("House"));
+    EXPECT_EQ(page("House")->text("Text1"), "");
+}
+
+TEST_F(HouseWizardTest, PageOneDuringABuildingRefusesASecondStartAndSuppliesTheNames)
+{
+    walkToRooms("erstes");
+    fillRoom(kRoom);
+    click("House4", "Command1");
+    const Lines sofar = opening() + general(kGeneral) + visuals(kVisuals) + room(kRoom);
+
+    // Brought up again beside page 4, with the values typed before.
+    forms::open(QStringLiteral("House"));
+    EXPECT_TRUE(visible("House"));
+    EXPECT_TRUE(visible("House4"));
+    EXPECT_EQ(page("House")->text("Text3"), "erstes");
+    type("House", "Text3", "zweites");
+    recorder_.clear();
+    click("House", "Command1");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].icon, Icon::Warning);
+    EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-House"));
+    EXPECT_TRUE(messages()[0].text.contains(QStringLiteral("Gebäude")));
+    EXPECT_TRUE(messages()[0].text.contains(QStringLiteral("Bearbeitung")));
+    EXPECT_FALSE(fs::exists("zweites.txt"));
+    EXPECT_EQ(file("erstes"), encoded(sofar));
+    EXPECT_TRUE(channels().house.isOpen());
+
+    // New names typed here are the ones the finish writes; closing the page only hides it.
+    type("House", "Text1", "Alrik");
+    type("House", "Text2", "Müller");
+    closeByUser("House");
+    EXPECT_TRUE(loaded("House"));
+    EXPECT_FALSE(visible("House"));
+    EXPECT_TRUE(channels().house.isOpen());
+    recorder_.clear();
+    click("House4", "Command2");
+    EXPECT_EQ(quitCount(), 1);
+    EXPECT_EQ(file("erstes"), encoded(sofar + finish("Alrik", "Müller")));
+}
+
+TEST_F(HouseWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
+{
+    fs::create_symlink("/dev/full", "voll.txt");
+    channels().city.open("belegt");
+    struct Case {
+        const char* base;
+        const char* file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
+        {"fehlt/haus", "fehlt/haus.txt", germanReason(ENOENT)},
+        {"voll", "voll.txt", germanReason(ENOSPC)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        recorder_.clear();
+        forms::open(QStringLiteral("House"));
+        type("House", "Text1", "Hilde");
+        type("House", "Text3", c.base);
+        click("House", "Command1");
+
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].icon, Icon::Warning);
+        EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-House"));
+        EXPECT_TRUE(messages()[0].text.contains(QString::fromUtf8(c.file)));
+        EXPECT_TRUE(messages()[0].text.contains(QString::fromStdString(c.reason))) << messages()[0].text.toStdString();
+        EXPECT_TRUE(visible("House"));
+        EXPECT_EQ(page("House")->text("Text1"), "Hilde");
+        EXPECT_FALSE(loaded("House2"));
+        EXPECT_FALSE(channels().house.isOpen());
+    }
+    EXPECT_TRUE(channels().city.isOpen());
+    channels().city.writeLine("Stadt");
+    channels().city.close();
+    EXPECT_EQ(readBytes("belegt.txt"), "Stadt\r\n");
+}
+
+TEST_F(HouseWizardTest, WriteFailingMidwayAbandonsTheBuildingWithoutSuccess)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> walk;
+        const char* form;
+        const char* button;
+    };
+    const std::vector<Case> cases = {
+        {"general", [] { fillGeneral(kGeneral); }, "House2", "Command1"},
+        {"visuals", [] { click("House2", "Command1"); fillVisuals(kVisuals); }, "House3", "Command1"},
+        {"room", [] { click("House2", "Command1"); click("House3", "Command1"); fillRoom(kRoom); }, "House4", "Command1"},
+        {"finish", [] { click("House2", "Command1"); click("House3", "Command1"); }, "House4", "Command2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startBuilding("Hilde", "Brannholt", "voll");
+        c.walk();
+        const std::string before = readBytes("voll.txt");
+        recorder_.clear();
+        {
+            FileSizeLimit full(before.size());
+            click(c.form, c.button);
+        }
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].icon, Icon::Warning);
+        EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-House"));
+        EXPECT_TRUE(messages()[0].text.contains(QStringLiteral("voll.txt")));
+        EXPECT_TRUE(messages()[0].text.contains(QString::fromStdString(germanReason(EFBIG))));
+        EXPECT_EQ(readBytes("voll.txt"), before);
+        EXPECT_EQ(quitCount(), 0);
+        EXPECT_FALSE(channels().house.isOpen());
+        for (const char* name : {"House2", "House3", "House4"})
+            EXPECT_FALSE(loaded(name)) << name;
+        ASSERT_TRUE(loaded("House"));
+        EXPECT_FALSE(visible("House"));
+        forms::unload(QStringLiteral("House"));
+        settle();
+    }
+}
+
+TEST_F(HouseWizardTest, ProgramEndDuringABuildingKeepsThePartialReport)
+{
+    walkToRooms("ende");
+    fillRoom(kRoom);
+    click("House4", "Command1");
+    forms::endProgram();
+    settle();
+
+    EXPECT_EQ(quitCount(), 1);
+    EXPECT_FALSE(channels().house.isOpen());
+    EXPECT_EQ(file("ende"), encoded(opening() + general(kGeneral) + visuals(kVisuals) + room(kRoom)));
+    EXPECT_TRUE(Registry::instance().loadedNames().isEmpty());
+}
+
+TEST_F(HouseWizardTest, HiddenPageOneKeepsNoWindowOnScreen)
+{
+    auto visibleWindows = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->isVisible();
+        return n;
+    };
+    startBuilding("A", "B", "versteckt");
+    EXPECT_EQ(visibleWindows(), 1);
+    closeByUser("House2");
+    EXPECT_EQ(visibleWindows(), 0);
+    EXPECT_TRUE(loaded("House"));
+}
+
+}  // namespace

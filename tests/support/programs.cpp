@@ -1,0 +1,45 @@
+#include "programs.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace vsk::test {
+
+void makeExecutable(const fs::path& file, const std::string& script)
+{
+    fs::create_directories(file.parent_path());
+    writeBytes(file, script);
+    fs::permissions(file, fs::perms::owner_all);
+}
+
+bool waitForFile(const fs::path& file)
+{
+    for (int i = 0; i < 100; ++i) {
+        if (fs::exists(file))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+PathVariable::PathVariable(const std::string& value)
+{
+    if (const char* old = std::getenv("PATH"))
+        previous_ = old;
+    ::setenv("PATH", value.c_str(), 1);
+}
+
+PathVariable::~PathVariable()
+{
+    if (previous_)
+        ::setenv("PATH", previous_->c_str(), 1);
+    else
+        ::unsetenv("PATH");
+}
+
+}  // namespace vsk::test

@@ -1,0 +1,761 @@
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/app_forms.h"
+#include "forms/messages.h"
+#include "forms/registry.h"
+#include "pictures/pictures.h"
+#include "ui_test.h"
+#include "vsk/app_info.h"
+#include "weapon/armory.h"
+#include "weapon/weapon_report.h"
+
+namespace fs = std::filesystem;
+
+namespace vsk {
+namespace {
+
+using test::cp1252;
+using test::readBytes;
+using test::splitLines;
+using test::writeBytes;
+
+const QString kInitialCategory = QStringLiteral("Wählen sie die Art der Waffe");
+const QString kConfirmation = QStringLiteral("Die Waffe wurde erfolgreich erstellt und gespeichert.");
+
+int pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+// The report the writer makes of a sheet, written through a channel of its own.
+std::string reportOf(WeaponSheet sheet)
+{
+    HeldFiles held;
+    ReportChannel channel(ReportChannel::Mode::Replace, held);
+    fs::create_directory("erwartet");
+    sheet.fileName = "erwartet/bericht";
+    writeWeaponReport(channel, sheet);
+    channel.closeAll();
+    std::string bytes = readBytes("erwartet/bericht.txt");
+    fs::remove_all("erwartet");
+    return bytes;
+}
+
+std::vector<std::string> leftovers(const fs::path& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied))
+        if (entry.path().filename().string().rfind(".vsk-", 0) == 0)
+            found.push_back(entry.path().string());
+    return found;
+}
+
+// Typed key by key; QTest's ASCII helper knows no umlauts, so those come as text-only key events.
+void typeInto(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+class ArmoryTest : public test::UiTest {
+protected:
+    ArmoryTest()
+    {
+        defineWeaponForms();
+        armory_ = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
+    }
+
+    Armory* armory() { return armory_; }
+    QLineEdit* line(const char* name) { return armory_->control<QLineEdit>(name); }
+    QPlainTextEdit* box(const char* name) { return armory_->control<QPlainTextEdit>(name); }
+    QComboBox* combo() { return armory_->control<QComboBox>("Combo1"); }
+    QPushButton* save() { return armory_->button("Command1"); }
+
+    void type(const char* name, const QString& text)
+    {
+        QWidget* widget = armory_->control(name);
+        if (auto* c = qobject_cast<QComboBox*>(widget))
+            widget = c->lineEdit();
+        widget->setFocus();
+        typeInto(widget, text);
+    }
+    // Several lines typed into a multi-line box, with Enter between them.
+    void typeLines(const char* name, const QStringList& lines)
+    {
+        QPlainTextEdit* edit = box(name);
+        edit->setFocus();
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(edit, Qt::Key_Return);
+            typeInto(edit, lines[i]);
+        }
+    }
+    // On the box itself: a click right of a short caption hits nothing, as on the desktop.
+    void tick(const char* name)
+    {
+        auto* box = armory_->control<QCheckBox>(name);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    }
+    void clickSave() { QTest::mouseClick(save(), Qt::LeftButton); }
+
+    int informations() const
+    {
+        int n = 0;
+        for (const auto& m : messages())
+            n += m.icon == forms::Icon::Information;
+        return n;
+    }
+
+    Armory* armory_ = nullptr;
+};
+
+TEST_F(ArmoryTest, OpensMaximizedWithTitleAndWeaponIcon)
+{
+    ASSERT_NE(armory(), nullptr);
+    EXPECT_EQ(armory()->windowTitle(), QStringLiteral("VSK-Armory"));
+    EXPECT_TRUE(armory()->isVisible());
+    EXPECT_TRUE(armory()->windowState() & Qt::WindowMaximized);
+    const QImage icon = armory()->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage weapon = pictures::pixmap(pictures::Tool::Weapon, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_FALSE(weapon.isNull());
+    EXPECT_EQ(icon, weapon);
+
+    auto* image = armory()->control<QLabel>("Image1");
+    EXPECT_TRUE(image->hasScaledContents());
+    EXPECT_FALSE(image->pixmap().isNull());
+    EXPECT_EQ(image->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), weapon);
+}
+
+TEST_F(ArmoryTest, ControlsStandWhereTheTableSays)
+{
+    struct Row {
+        const char* name;
+        const char* parent;  // "" = client area
+        const char* caption;
+        int left, top, width, height;
+        const char* family = nullptr;  // the standard font
+        double points = 0;
+        bool bold = false;
+        bool underline = false;
+    };
+    const Row rows[] = {
+        {"Frame1", "", "Grundlegende Waffeninformationen", 120, 120, 8295, 2175},
+        {"Frame2", "Frame1", "Name der Waffe", 120, 360, 4215, 615},
+        {"Text1", "Frame2", "", 120, 240, 3975, 285},
+        {"Frame5", "Frame1", "Beschreibung der Waffe", 120, 1080, 8055, 975},
+        {"Text4", "Frame5", "", 120, 240, 7815, 615},
+        {"Frame6", "", "Spieltechnische Werte und Eigenschaften", 120, 2400, 5295, 3735},
+        {"Frame7", "Frame6", "Schaden", 120, 360, 1455, 1335},
+        {"Text5", "Frame7", "", 120, 240, 375, 375},
+        {"Label1", "Frame7", "W+", 515, 240, 615, 375, "MS Sans Serif", 13.5},
+        {"Label2", "Frame7", "KK-", 120, 840, 495, 375, "MS Sans Serif", 13.5},
+        {"Label3", "Frame8", "/", 720, 200, 135, 375, "MS Sans Serif", 13.5},
+        {"Text9", "Frame8", "", 840, 240, 495, 285},
+        {"Combo1", "Frame9", "", 120, 240, 2535, 315},
+        {"Check7", "Frame10", "Einzigartige Waffe", 120, 240, 2535, 255},
+        {"Check3", "Frame10", "Rituelle bzw. religiöse Waffe", 120, 960, 2415, 315},
+        {"Check9", "Frame10", "Verbotene bzw. illegale Waffe", 120, 2040, 2535, 195},
+        {"Frame14", "Frame6", "Bruchfaktor", 120, 2760, 1575, 855},
+        {"Check8", "Frame14", "Unzerstörbar", 120, 600, 1335, 195},
+        {"Frame11", "", "Handelstechnische Eigenschaften", 5520, 2400, 2895, 3735},
+        {"Text11", "Frame13", "", 120, 240, 2415, 2055},
+        {"Label5", "", "VSK", 8760, -240, 3375, 2175, "Nosferatu", 72, true, true},
+        {"Label6", "", "Armory", 8520, 1320, 3255, 975, "Nosferatu", 48, true},
+        {"Image1", "", "", 8520, 2400, 3240, 5280},
+        {"Label8", "", "Ihr Vorname:", 120, 6240, 975, 255},
+        {"Text15", "", "", 5520, 6240, 2895, 285},
+        {"Label7", "", "Name der Textdatei, in der die Waffe gespeichert werden soll:", 120, 6720, 4455, 255},
+        {"Text12", "", "", 4560, 6720, 3855, 285},
+        {"Command1", "",
+         "OK, VSK-Armory, ich habe meine Werte verteilt - du frickelst daraus jetzt eine Waffe und speicherst sie !!!", 120,
+         7080, 8295, 495},
+        {"Label4", "", appinfo::makerNotice, 480, 7680, 8775, 495, "MS Sans Serif", 13.5},
+    };
+    const QFont standard = forms::standardFont();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* w = armory()->control(row.name);
+        QWidget* parent = *row.parent ? armory()->control(row.parent) : armory()->clientArea();
+        EXPECT_EQ(w->parentWidget(), parent);
+        EXPECT_EQ(w->geometry(), QRect(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)));
+        if (row.caption) {
+            QString caption;
+            if (auto* g = qobject_cast<QGroupBox*>(w))
+                caption = g->title();
+            else if (auto* l = qobject_cast<QLabel*>(w))
+                caption = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                caption = b->text();
+            EXPECT_EQ(caption, QString::fromUtf8(row.caption));
+        }
+        const QFont font = w->font();
+        if (row.family) {
+            EXPECT_EQ(font.family(), QString::fromUtf8(row.family));
+            EXPECT_DOUBLE_EQ(font.pointSizeF(), row.points);
+        } else {
+            EXPECT_EQ(font.family(), standard.family());
+            EXPECT_DOUBLE_EQ(font.pointSizeF(), standard.pointSizeF());
+        }
+        EXPECT_EQ(font.bold(), row.bold);
+        EXPECT_EQ(font.underline(), row.underline);
+    }
+}
+
+TEST_F(ArmoryTest, StartsEmptyWithTheCategoryPromptAndSaveDisabled)
+{
+    for (const char* name : {"Text1", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text12",
+                             "Text13", "Text14", "Text15"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(line(name)->text().isEmpty());
+    }
+    EXPECT_TRUE(box("Text4")->toPlainText().isEmpty());
+    EXPECT_TRUE(box("Text11")->toPlainText().isEmpty());
+    for (const char* name : {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7", "Check8", "Check9"})
+        EXPECT_EQ(armory()->checkValue(name), 0) << name;
+    EXPECT_EQ(combo()->currentText(), kInitialCategory);
+    EXPECT_TRUE(combo()->isEditable());
+    EXPECT_FALSE(save()->isEnabled());
+    EXPECT_FALSE(save()->isDefault());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(armory()));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
+}
+
+TEST_F(ArmoryTest, CategoryListHoldsTheFourteenEntriesWithTheirItemData)
+{
+    const QStringList entries = {
+        "Äxte und Beile", "Infanteriewaffen", "Kettenwaffen",     "Messer",           "Peitschen",
+        "Scharfe Hiebwaffen\t", "Schusswaffen", "Schwerter",      "Speere und Stäbe", "Stichwaffen",
+        "Stumpfe Hiebwaffen", "Trickwaffen",  "Wurfwaffen",       "Zweihänder",
+    };
+    ASSERT_EQ(combo()->count(), entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(combo()->itemText(i), entries[i]);
+        EXPECT_EQ(combo()->itemData(i).toInt(), i);
+    }
+    EXPECT_EQ(combo()->itemText(5).size(), 19);
+}
+
+TEST_F(ArmoryTest, SaveButtonIsEnabledExactlyWhileTheFileNameIsNotEmpty)
+{
+    QLineEdit* name = line("Text12");
+    name->setFocus();
+    typeInto(name, "w");
+    EXPECT_TRUE(save()->isEnabled());
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_FALSE(save()->isEnabled());
+    typeInto(name, " ");
+    EXPECT_TRUE(save()->isEnabled()) << "a name of spaces counts";
+    typeInto(name, "ab");
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_Delete);
+    EXPECT_FALSE(save()->isEnabled());
+    name->insert(QStringLiteral("eingefügt"));
+    EXPECT_TRUE(save()->isEnabled());
+
+    // A click on the disabled button writes nothing.
+    name->clear();
+    clickSave();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(folder_.entries().empty());
+}
+
+TEST_F(ArmoryTest, TabWalksTheControlsInTheirOrderAndWrapsRound)
+{
+    const QStringList withSave = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",    "Text7",
+                                  "Text8",  "Text9",  "Combo1", "Check1", "Check2", "Check3",   "Check4",
+                                  "Check5", "Check6", "Check7", "Text10", "Text11", "Command1", "Text12",
+                                  "Text13", "Check8", "Check9", "Text14", "Text15"};
+    QStringList ordered;
+    for (QWidget* w : armory()->tabOrder())
+        ordered << w->objectName();
+    EXPECT_EQ(ordered, withSave);
+
+    auto walk = [&] {
+        QStringList visited;
+        armory()->control("Text1")->setFocus();
+        for (int i = 0; i <= withSave.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            // The combo box's editor stands for the combo box.
+            if (qobject_cast<QComboBox*>(focus->parentWidget()))
+                focus = focus->parentWidget();
+            visited << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        return visited;
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(armory()));
+
+    type("Text12", "waffe");
+    QStringList expected = withSave;
+    expected << "Text1";
+    EXPECT_EQ(walk(), expected);
+
+    line("Text12")->clear();
+    QStringList withoutSave = withSave;
+    withoutSave.removeAll("Command1");
+    expected = withoutSave;
+    expected << "Text1" << "Text2";
+    EXPECT_EQ(walk(), expected) << "a disabled button is passed over";
+}
+
+TEST_F(ArmoryTest, EnterStartsALineInTheDescriptionAndNeverSaves)
+{
+    type("Text12", "waffe");
+    QTest::keyClick(line("Text12"), Qt::Key_Return);
+    QTest::keyClick(line("Text1"), Qt::Key_Enter);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(folder_.entries().empty());
+
+    typeLines("Text4", {"eins", "zwei"});
+    EXPECT_EQ(armory()->text("Text4"), "eins\r\nzwei");
+    EXPECT_TRUE(folder_.entries().empty());
+}
+
+TEST_F(ArmoryTest, SavingOnlyAFileNameWritesTheEmptyReportThenConfirms)
+{
+    type("Text12", "waffe");
+    std::string atConfirmation;
+    std::vector<std::string> entriesAtConfirmation;
+    recorder_.onShow([&](const forms::Message&) {
+        if (fs::exists("waffe.txt"))
+            atConfirmation = readBytes("waffe.txt");
+        entriesAtConfirmation = folder_.entries();
+    });
+    clickSave();
+
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].icon, forms::Icon::Information);
+    EXPECT_EQ(messages()[0].text, kConfirmation);
+    EXPECT_EQ(messages()[0].title, QStringLiteral("Hinweis"));
+
+    WeaponSheet empty;
+    empty.category = kInitialCategory.toStdString();
+    const std::string expected = reportOf(empty);
+    const std::string bytes = readBytes("waffe.txt");
+    EXPECT_EQ(bytes, expected);
+    const auto lines = splitLines(bytes);
+    ASSERT_EQ(lines.size(), 38u);
+    EXPECT_EQ(lines[7], cp1252("WAFFENNAME:  "));
+    EXPECT_EQ(lines[8], cp1252("KATEGORIE DER WAFFE:  Wählen sie die Art der Waffe"));
+    EXPECT_EQ(lines[10], cp1252("GEWICHT DER WAFFE:   Unzen"));
+    EXPECT_EQ(lines[20], cp1252("BRUCHFAKTOR:  "));
+    EXPECT_EQ(lines[37], cp1252("DIESE WAFFE WURDE VON     ERSTELLT."));
+
+    // The confirmation came when the report stood complete at its name, with nothing else beside it.
+    EXPECT_EQ(atConfirmation, expected);
+    EXPECT_EQ(entriesAtConfirmation, std::vector<std::string>{"waffe.txt"});
+    EXPECT_EQ(armory()->text("Text12"), "waffe");
+    EXPECT_TRUE(save()->isEnabled());
+    EXPECT_FALSE(channels().weapon.isOpen());
+}
+
+TEST_F(ArmoryTest, FullSaveWritesEveryTypedValue)
+{
+    type("Text1", "Zwergenaxt \"Grimm\"");
+    type("Text2", "75 cm");
+    type("Text3", "120");
+    typeLines("Text4", {"Schwere Axt mit Runen,", "geschmiedet in Öd-Älmar", "  für Größe"});
+    type("Text5", "1");
+    type("Text6", "4");
+    type("Text7", "14");
+    type("Text8", "0");
+    type("Text9", "-1");
+    type("Text13", "3");
+    type("Text10", "250");
+    typeLines("Text11", {"Nur bei Zwergenhändlern", "ß-Preis"});
+    type("Text14", "Jörg");
+    type("Text15", "Müßig");
+    type("Text12", "axt");
+    for (const char* name : {"Check7", "Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check9"})
+        tick(name);
+
+    // Choose "Scharfe Hiebwaffen" from the list with the keyboard.
+    combo()->setFocus();
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(combo(), Qt::Key_Down);
+    ASSERT_EQ(combo()->currentText(), QStringLiteral("Scharfe Hiebwaffen\t"));
+
+    clickSave();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, kConfirmation);
+
+    WeaponSheet s;
+    s.name = "Zwergenaxt \"Grimm\"";
+    s.category = "Scharfe Hiebwaffen\t";
+    s.length = "75 cm";
+    s.weight = "120";
+    s.description = "Schwere Axt mit Runen,\r\ngeschmiedet in Öd-Älmar\r\n  für Größe";
+    s.damageDice = "1";
+    s.damageBonus = "4";
+    s.strengthBonus = "14";
+    s.comparisonLeft = "0";
+    s.comparisonRight = "-1";
+    s.breakageFactor = "3";
+    s.isUnique = s.privilegedOnly = s.isMagic = s.isRitual = s.dwarvesOnly = s.notForDwarves = s.twoHanded =
+        s.isIllegal = 1;
+    s.price = "250";
+    s.tradeRemarks = "Nur bei Zwergenhändlern\r\nß-Preis";
+    s.authorFirstName = "Jörg";
+    s.authorLastName = "Müßig";
+    const std::string bytes = readBytes("axt.txt");
+    EXPECT_EQ(bytes, reportOf(s));
+
+    const auto lines = splitLines(bytes);
+    ASSERT_EQ(lines.size(), 46u + 2 + 1);
+    EXPECT_EQ(lines[8], cp1252("KATEGORIE DER WAFFE:  Scharfe Hiebwaffen\t"));
+    EXPECT_EQ(lines[11], cp1252("BESCHREIBUNG DER WAFFE:  Schwere Axt mit Runen,"));
+    EXPECT_EQ(lines[12], cp1252("geschmiedet in Öd-Älmar"));
+    EXPECT_EQ(lines[13], cp1252("  für Größe"));
+    EXPECT_EQ(lines[19], cp1252("SCHADEN DER WAFFE:  1W+4"));
+    EXPECT_EQ(lines.back(), cp1252("DIESE WAFFE WURDE VON  Jörg Müßig  ERSTELLT."));
+    EXPECT_NE(bytes.find("\xD6" "d-\xC4" "lmar"), std::string::npos) << "umlauts as single Windows-1252 bytes";
+}
+
+TEST_F(ArmoryTest, TypedCategoryIndestructibleAndSingleProperties)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> fill;
+        std::vector<const char*> expectedLines;
+        std::vector<const char*> absentLines;
+        std::size_t lineCount;
+    };
+    const std::vector<Case> cases = {
+        {"typed category",
+         [&] {
+             combo()->lineEdit()->selectAll();
+             type("Combo1", "Eigene  Kategorie ");
+         },
+         {"KATEGORIE DER WAFFE:  Eigene  Kategorie "},
+         {},
+         38},
+        {"indestructible drops the factor",
+         [&] {
+             type("Text13", "7");
+             tick("Check8");
+         },
+         {"BRUCHFAKTOR:  Die Waffe ist unzerstörbar."},
+         {"BRUCHFAKTOR:  7", "BRUCHFAKTOR:  "},
+         38},
+        {"unique only", [&] { tick("Check7"); }, {"Die Waffe ist einzigartig."}, {"Die Waffe ist nur für Privilegierte."}, 39},
+        {"privileged only", [&] { tick("Check1"); }, {"Die Waffe ist nur für Privilegierte."}, {"Die Waffe ist einzigartig."}, 39},
+        {"ritual only", [&] { tick("Check3"); }, {"Die Waffe ist eine rituelle bzw. religi"}, {}, 39},
+        {"ticked and unticked",
+         [&] {
+             tick("Check2");
+             tick("Check2");
+         },
+         {},
+         {"Die Waffe ist magisch."},
+         38},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::unload(QStringLiteral("Armory"));
+        armory_ = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
+        recorder_.clear();
+        c.fill();
+        type("Text12", "fall");
+        clickSave();
+        ASSERT_EQ(informations(), 1);
+        const auto lines = splitLines(readBytes("fall.txt"));
+        for (const char* expected : c.expectedLines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), cp1252(expected)), lines.end()) << expected;
+        for (const char* absent : c.absentLines)
+            EXPECT_EQ(std::find(lines.begin(), lines.end(), cp1252(absent)), lines.end()) << absent;
+        EXPECT_EQ(lines.size(), c.lineCount);
+    }
+}
+
+TEST_F(ArmoryTest, StaysOpenAndSavingAgainReplacesTheFile)
+{
+    type("Text1", "Dolch");
+    type("Text12", "waffe");
+    tick("Check7");
+    clickSave();
+    ASSERT_EQ(informations(), 1);
+    EXPECT_TRUE(forms::Registry::instance().isLoaded(QStringLiteral("Armory")));
+    EXPECT_TRUE(armory()->isVisible());
+    EXPECT_EQ(armory()->text("Text1"), "Dolch");
+    EXPECT_EQ(armory()->checkValue("Check7"), 1);
+    EXPECT_TRUE(save()->isEnabled());
+
+    line("Text1")->selectAll();
+    type("Text1", "Kurzschwert");
+    clickSave();
+    ASSERT_EQ(informations(), 2);
+    WeaponSheet second;
+    second.name = "Kurzschwert";
+    second.category = kInitialCategory.toStdString();
+    second.isUnique = 1;
+    EXPECT_EQ(readBytes("waffe.txt"), reportOf(second));
+
+    // Another name writes the same report into a second file.
+    line("Text12")->selectAll();
+    type("Text12", "zweite");
+    clickSave();
+    ASSERT_EQ(informations(), 3);
+    EXPECT_EQ(readBytes("zweite.txt"), readBytes("waffe.txt"));
+    EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"waffe.txt", "zweite.txt"}));
+}
+
+TEST_F(ArmoryTest, ClosingDiscardsWithoutQuestionAndOpeningAgainIsEmpty)
+{
+    type("Text1", "Keule");
+    type("Text12", "keule");
+    tick("Check6");
+
+    // Opening while open brings the same window forward with its values.
+    EXPECT_EQ(forms::open(QStringLiteral("Armory")), armory());
+    EXPECT_EQ(armory()->text("Text1"), "Keule");
+    EXPECT_TRUE(armory()->isVisible());
+
+    armory()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(forms::Registry::instance().isLoaded(QStringLiteral("Armory")));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(folder_.entries().empty());
+
+    armory_ = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
+    ASSERT_NE(armory_, nullptr);
+    EXPECT_TRUE(line("Text1")->text().isEmpty());
+    EXPECT_TRUE(line("Text12")->text().isEmpty());
+    EXPECT_EQ(armory()->checkValue("Check6"), 0);
+    EXPECT_EQ(combo()->currentText(), kInitialCategory);
+    EXPECT_FALSE(save()->isEnabled());
+}
+
+// Each way a save can fail: a warning naming the file and the reason, no confirmation, the
+// values still on the form, an earlier report untouched, no temporary file left, and the next
+// save under a good name works.
+TEST_F(ArmoryTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
+{
+    const std::string earlier = "alter Bericht\r\n";
+    struct Case {
+        const char* what;
+        std::function<QString()> prepare;  // returns the base name to type
+        const char* file;                  // the name the warning carries
+        const char* reason;                // part of the German reason
+        bool hasEarlier;
+        std::function<void()> around = {};  // runs right before the click; undone by cleanup
+        std::function<void()> cleanup = {};
+    };
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const std::vector<Case> cases = {
+        {"missing folder", [] { return QStringLiteral("fehlt/waffe"); }, "fehlt/waffe.txt", "Ordner existiert nicht",
+         false},
+        {"read-only file",
+         [&] {
+             writeBytes("waffe.txt", earlier);
+             fs::permissions("waffe.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             return QStringLiteral("waffe");
+         },
+         "waffe.txt", "schreibgeschützt", true},
+        {"read-only folder",
+         [] {
+             fs::create_directory("nurlesen");
+             fs::permissions("nurlesen", fs::perms::owner_read | fs::perms::owner_exec);
+             return QStringLiteral("nurlesen/waffe");
+         },
+         "nurlesen/waffe.txt", "schreibgeschützt", false},
+        {"name too long", [] { return QString(300, QLatin1Char('x')); }, nullptr, "zu lang", false},
+        {"a folder of that name",
+         [] {
+             fs::create_directory("waffe.txt");
+             return QStringLiteral("waffe");
+         },
+         "waffe.txt", "Ordner", false},
+        {"no room left while writing",
+         [&] {
+             writeBytes("waffe.txt", earlier);
+             return QStringLiteral("waffe");
+         },
+         "waffe.txt", "Dateigröße", true,
+         [&] {
+             // Only the soft limit: an unprivileged process cannot raise its hard limit again.
+             rlimit small{200, saved.rlim_max};
+             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+         },
+         [&] { setrlimit(RLIMIT_FSIZE, &saved); }},
+        {"held open by the city wizard",
+         [&] {
+             channels().city.open("waffe");
+             channels().city.writeLine("alter Bericht");
+             channels().city.flush();
+             return QStringLiteral("waffe");
+         },
+         "waffe.txt", "anderen Bericht", true, {}, [&] { channels().city.close(); }},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;  // a clean current folder for each case
+        forms::unload(QStringLiteral("Armory"));
+        armory_ = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
+        recorder_.clear();
+
+        const QString base = c.prepare();
+        type("Text1", "Flegel");
+        tick("Check4");
+        typeLines("Text4", {"zwei", "Zeilen"});
+        line("Text12")->setText(base);
+        if (c.around)
+            c.around();
+        clickSave();
+        if (c.cleanup)
+            c.cleanup();
+
+        ASSERT_EQ(messages().size(), 1u);
+        const forms::Message& m = messages()[0];
+        EXPECT_EQ(m.icon, forms::Icon::Warning);
+        EXPECT_EQ(m.title, QStringLiteral("VSK-Armory"));
+        const QString file = c.file ? QString::fromUtf8(c.file) : base + ".txt";
+        EXPECT_TRUE(m.text.contains(file)) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QString::fromUtf8(c.reason))) << m.text.toStdString();
+
+        EXPECT_EQ(armory()->text("Text1"), "Flegel");
+        EXPECT_EQ(armory()->checkValue("Check4"), 1);
+        EXPECT_EQ(armory()->text("Text4"), "zwei\r\nZeilen");
+        EXPECT_EQ(line("Text12")->text(), base);
+        EXPECT_TRUE(save()->isEnabled());
+        EXPECT_FALSE(channels().weapon.isOpen());
+
+        if (c.hasEarlier) {
+            EXPECT_EQ(readBytes("waffe.txt"), earlier);
+        } else if (c.file && std::string(c.file) != "waffe.txt") {
+            EXPECT_FALSE(fs::exists(c.file));
+        }
+        EXPECT_TRUE(leftovers(folder.path()).empty());
+
+        // The user corrects the name and saves.
+        line("Text12")->setText(QStringLiteral("gerettet"));
+        recorder_.clear();
+        clickSave();
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].icon, forms::Icon::Information);
+        EXPECT_TRUE(fs::exists("gerettet.txt"));
+    }
+}
+
+TEST_F(ArmoryTest, SavingWhileACityWizardIsBetweenPagesKeepsBothFiles)
+{
+    ReportChannel& city = channels().city;
+    city.open("stadt");
+    city.writeLine("Erste Seite");
+    city.flush();
+
+    type("Text12", "waffe");
+    clickSave();
+    ASSERT_EQ(informations(), 1);
+    EXPECT_TRUE(city.isOpen());
+
+    city.writeLine("Zweite Seite");
+    city.close();
+    EXPECT_EQ(readBytes("stadt.txt"), "Erste Seite\r\nZweite Seite\r\n");
+    WeaponSheet empty;
+    empty.category = kInitialCategory.toStdString();
+    EXPECT_EQ(readBytes("waffe.txt"), reportOf(empty));
+}
+
+TEST_F(ArmoryTest, ScreenReadersHearWhatNamesEachControl)
+{
+    const struct {
+        const char* control;
+        const char* name;
+    } rows[] = {
+        {"Text1", "Name der Waffe"},
+        {"Text4", "Beschreibung der Waffe"},
+        {"Text13", "Bruchfaktor"},
+        {"Text14", "Ihr Vorname:"},
+        {"Text12", "Name der Textdatei, in der die Waffe gespeichert werden soll:"},
+        {"Check7", "Einzigartige Waffe"},
+        {"Check8", "Unzerstörbar"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.control);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(armory()->control(row.control));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(row.name));
+    }
+    // On Linux an editable combo box announces its text as its name; its editor carries the frame caption.
+    EXPECT_EQ(combo()->accessibleName(), QStringLiteral("Kategorie der Waffe"));
+    QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(combo()->lineEdit());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(QAccessible::Name), QStringLiteral("Kategorie der Waffe"));
+    EXPECT_EQ(armory()->control<QLabel>("Label7")->buddy(), armory()->control("Text12"));
+    EXPECT_EQ(armory()->control<QLabel>("Label8")->buddy(), armory()->control("Text14"));
+    EXPECT_EQ(armory()->control<QLabel>("Label9")->buddy(), armory()->control("Text15"));
+}
+
+TEST_F(ArmoryTest, FromTheLauncherThroughTheTitleScreenToTheSavedFile)
+{
+    defineAppForms();
+    forms::unload(QStringLiteral("Armory"));
+    auto& registry = forms::Registry::instance();
+    forms::Form* manager = forms::open(QStringLiteral("Manager"));
+
+    auto startFromTheLauncher = [&] {
+        QTest::mouseClick(manager->button("Command1"), Qt::LeftButton);
+        forms::Form* title = registry.find(QStringLiteral("ArmoryTitel"));
+        EXPECT_NE(title, nullptr);
+        if (title)
+            QTest::mouseClick(title->button("Command1"), Qt::LeftButton);
+        return registry.find<Armory>(QStringLiteral("Armory"));
+    };
+
+    armory_ = startFromTheLauncher();
+    ASSERT_NE(armory_, nullptr);
+    EXPECT_TRUE(armory()->isVisible());
+    EXPECT_TRUE(armory()->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(registry.isLoaded(QStringLiteral("ArmoryTitel")));
+
+    type("Text1", "Streitkolben");
+    type("Text12", "kolben");
+    clickSave();
+    ASSERT_EQ(informations(), 1);
+    const auto lines = splitLines(readBytes("kolben.txt"));
+    ASSERT_EQ(lines.size(), 38u);
+    EXPECT_EQ(lines[7], "WAFFENNAME:  Streitkolben");
+
+    // Closed by the user and started again the same way: an empty form.
+    armory()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(registry.isLoaded(QStringLiteral("Armory")));
+    armory_ = startFromTheLauncher();
+    ASSERT_NE(armory_, nullptr);
+    EXPECT_TRUE(line("Text1")->text().isEmpty());
+    EXPECT_FALSE(save()->isEnabled());
+}
+
+}  // namespace
+}  // namespace vsk
