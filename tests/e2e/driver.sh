@@ -272,13 +272,15 @@ sum_px() {
     echo "$total"
 }
 
-# click_twips WIN "LEFTS" "TOPS" WIDTH HEIGHT [DY]: a left click in the middle of the control
-# whose Left and Top chains (outermost container first) and size are given in twips, inside
-# the window's area; DY pixels of the window's own offset above the client area (a menu bar).
+# click_twips WIN "LEFTS" "TOPS" WIDTH HEIGHT [DY [DX]]: a left click in the middle of the
+# control whose Left and Top chains (outermost container first) and size are given in twips,
+# inside the window's area; DY pixels of the window's own offset above the client area (a menu
+# bar); DX, if given, the pixels from the control's left edge instead of the middle.
 click_twips() {
-    local win=$1 lefts=$2 tops=$3 width=$4 height=$5 dy=${6:-0}
+    local win=$1 lefts=$2 tops=$3 width=$4 height=$5 dy=${6:-0} dx=${7:-}
     geometry "$win" || fail "window $win is gone"
-    local x=$((GX + $(sum_px "$lefts") + $(px "$width") / 2))
+    [ -n "$dx" ] || dx=$(($(px "$width") / 2))
+    local x=$((GX + $(sum_px "$lefts") + dx))
     local y=$((GY + dy + $(sum_px "$tops") + $(px "$height") / 2))
     xdo mousemove --sync "$x" "$y" click 1
     sleep 0.15
@@ -300,8 +302,17 @@ click_close_box() {
 # key KEY...: key strokes to the window that has the focus.
 key() { xdo key --delay 40 "$@"; sleep 0.1; }
 
-# type_text TEXT: types TEXT into the control that has the focus; a newline is the Return key.
-type_text() { xdo type --delay 25 -- "$1"; sleep 0.1; }
+# type_text TEXT: types TEXT into the control that has the focus; a newline is the Return key
+# (xdotool's own typing of a newline is not a Return that Qt takes).
+type_text() {
+    local line first=1
+    while IFS= read -r line || [ -n "$line" ]; do
+        [ -n "$first" ] || xdo key Return
+        first=""
+        [ -n "$line" ] && xdo type --delay 25 -- "$line"
+    done <<<"$1"
+    sleep 0.1
+}
 
 # --- report files ---
 

@@ -97,13 +97,16 @@ SIZE_HOUSE4=$(client_px 4680 3570)
 LAUNCHER_CLIENT_HEIGHT=$(px 7080)
 LAUNCHER_CLIENT_WIDTH=$(px 7305)
 
-# click WIN FORM.CONTROL [DY]: a left click in the middle of the named control.
+# click WIN FORM.CONTROL [DY]: a left click in the middle of the named control; on a check box
+# or an option button, on its box (the control's rectangle is wider than what takes a click:
+# the box and its caption).
 click() {
     local entry=${CTL[$2]:-}
     [ -n "$entry" ] || fail "no position known for $2"
-    local lefts tops width height
+    local lefts tops width height dx=""
     IFS=';' read -r lefts tops width height <<<"$entry"
-    click_twips "$1" "$lefts" "$tops" "$width" "$height" "${3:-0}"
+    case ${2#*.} in Check* | Option*) dx=6 ;; esac
+    click_twips "$1" "$lefts" "$tops" "$width" "$height" "${3:-0}" "$dx"
 }
 
 # fill WIN FORM.CONTROL TEXT: click into a text box, select what it holds and type over it.
