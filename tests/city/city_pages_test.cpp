@@ -1,23 +1,15 @@
-#include <sys/resource.h>
-
 #include <filesystem>
 #include <functional>
 
-#include <QAccessible>
-#include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
-#include <QTest>
 
 #include "city/city_pages.h"
 #include "city/city_report.h"
-#include "ui_test.h"
-#include "vsk/app_info.h"
+#include "file_size_limit.h"
 #include "weapon/armory.h"
 #include "weapon/weapon_report.h"
+#include "wizard_test.h"
 
 namespace fs = std::filesystem;
 using namespace vsk;
@@ -27,12 +19,10 @@ using forms::Registry;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 // The lines the city report should hold, written out from its layout (UTF-8 here).
 Lines opening(const std::string& name, const std::string& inhabitants)
 {
-    return {std::string("******** VSK-CITY   ") + appinfo::makerNotice + " ********",
+    return {cityBanner(),
             "", "", "", "",
             "GRUNDELEGENDE STADTINFORMATIONEN:",
             "",
@@ -73,115 +63,18 @@ Lines finish(const CitySpecials& s, const std::string& first, const std::string&
             "Diese Stadt wurde von " + first + " " + last + " erstellt."};
 }
 
-Lines operator+(Lines a, const Lines& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// Windows-1252, as the file holds them.
-Lines encoded(const Lines& utf8)
-{
-    Lines out;
-    for (const auto& line : utf8)
-        out.push_back(cp1252(line));
-    return out;
-}
-
 const CityTemple kTemple{"Praios", "groß", "prächtig", "Bruder Alrik"};
 const CityTemple kTemple2{"Rondra", "klein", "schlicht", "Schwester Ayla"};
 const CityBusiness kBusiness{"Schmiede", "gut", "teuer", "nur tagsüber", "Meister Ugo"};
 const CitySpecials kSpecials{"am Fluss", "der Graf", "hoch", "Handel", "mäßig", "Mauer", "Menschen", "Nebel"};
 
-// Lowers the largest file this process may write, so the next write to the report fails
-// the way a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
-
-private:
-    rlimit previous_{};
-};
-
-// Records, when a page disappears, whether the page that follows it is already visible.
-class DisappearWatch : public QObject {
-public:
-    DisappearWatch(QWidget* page, std::function<bool()> nextVisible) : nextVisible_(std::move(nextVisible))
-    {
-        page->installEventFilter(this);
-        connect(page, &QObject::destroyed, this, [this] { note(); });
-    }
-    bool seen() const { return seen_; }
-    bool nextWasVisible() const { return nextWasVisible_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide)
-            note();
-        return false;
-    }
-
-private:
-    void note()
-    {
-        if (seen_)
-            return;
-        seen_ = true;
-        nextWasVisible_ = nextVisible_();
-    }
-    std::function<bool()> nextVisible_;
-    bool seen_ = false;
-    bool nextWasVisible_ = false;
-};
-
-class CityWizardTest : public UiTest {
+class CityWizardTest : public WizardTest {
 protected:
     static void SetUpTestSuite()
     {
         defineCityForms();
         defineWeaponForms();
     }
-
-    static forms::Form* page(const char* name) { return Registry::instance().find(QString::fromUtf8(name)); }
-    static bool loaded(const char* name) { return Registry::instance().isLoaded(QString::fromUtf8(name)); }
-    static bool visible(const char* name) { return page(name) && page(name)->isVisible(); }
-    static void settle()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
-    // Types into a box as the user would, replacing what it held.
-    static void type(const char* form, const char* box, const std::string& text)
-    {
-        QLineEdit* edit = page(form)->control<QLineEdit>(box);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        // One key press per character, umlauts included.
-        for (const QChar ch : QString::fromStdString(text))
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-    static void click(const char* form, const char* button)
-    {
-        QTest::mouseClick(page(form)->button(button), Qt::LeftButton);
-        settle();
-    }
-    // The close box: the window system asks the page to close.
-    static void closeByUser(const char* form)
-    {
-        page(form)->close();
-        settle();
-    }
-
-    static Lines file(const std::string& base) { return splitLines(readBytes(base + ".txt")); }
 
     static void startCity(const std::string& name, const std::string& inhabitants, const std::string& base)
     {
@@ -214,53 +107,17 @@ protected:
         type("City4", "Text9", first);
         type("City4", "Text10", last);
     }
-
-    int informations() const
-    {
-        int n = 0;
-        for (const auto& m : messages())
-            n += m.icon == Icon::Information;
-        return n;
-    }
 };
 
 TEST_F(CityWizardTest, PagesCarryCaptionIconSizeAndPlacement)
 {
-    struct Page {
-        const char* name;
-        int width, height;
-    };
-    const Page pages[] = {{"City", 4710, 3240}, {"City2", 4680, 3600}, {"City3", 4680, 4140}, {"City4", 4680, 6810}};
-    for (const Page& p : pages) {
-        SCOPED_TRACE(p.name);
-        forms::Form* form = forms::open(QString::fromUtf8(p.name));
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("VSK-City"));
-        EXPECT_FALSE(form->windowIcon().isNull());
-        EXPECT_FALSE(form->isMaximized());
-        EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-        EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-        EXPECT_EQ(form->clientArea()->size(), QSize(forms::px(p.width), forms::px(p.height)));
-        const QPoint screenCentre = form->screen()->availableGeometry().center();
-        // Centred, give or take the window frame.
-        EXPECT_LE(std::abs(form->frameGeometry().center().x() - screenCentre.x()), 4);
-        EXPECT_LE(std::abs(form->frameGeometry().center().y() - screenCentre.y()), 4);
-        EXPECT_EQ(form->focusWidget(), form->control("Text1"));
-        for (QPushButton* button : form->findChildren<QPushButton*>())
-            EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
-        forms::unload(QString::fromUtf8(p.name));
-        settle();
-    }
+    expectPageWindows({{"City", 4710, 3240}, {"City2", 4680, 3600}, {"City3", 4680, 4140}, {"City4", 4680, 6810}},
+                      QStringLiteral("VSK-City"));
 }
 
 TEST_F(CityWizardTest, ControlsStandWhereTheTablesPutThem)
 {
-    struct Row {
-        const char* form;
-        const char* control;
-        const char* caption;
-        int left, top, width, height;
-    };
-    const Row rows[] = {
+    expectControls({
         {"City", "Label1", "Willkommen bei VSK-City. Das Programm ist wie ein Assistent aufgebaut, sie müssen also nur das eingeben, was das Programm gerade verlangt.", 0, 0, 4695, 615},
         {"City", "Frame1", "Grundlegende Stadtinformationen", 0, 720, 4695, 2175},
         {"City", "Text3", "", 120, 1800, 4455, 285},
@@ -280,23 +137,7 @@ TEST_F(CityWizardTest, ControlsStandWhereTheTablesPutThem)
         {"City4", "Label9", "Ihr Vorname:", 0, 5280, 4455, 255},
         {"City4", "Text10", "", 0, 6120, 4575, 285},
         {"City4", "Command1", "Stadt fertigstellen", 0, 6480, 4695, 315},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.form) + "." + r.control);
-        forms::Form* form = Registry::instance().load(QString::fromUtf8(r.form));
-        QWidget* widget = form->control(r.control);
-        EXPECT_EQ(widget->geometry(), QRect(forms::px(r.left), forms::px(r.top), forms::px(r.width), forms::px(r.height)));
-        QString caption;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            caption = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            caption = button->text();
-        else if (auto* frame = qobject_cast<QGroupBox*>(widget))
-            caption = frame->title();
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            caption = edit->text();
-        EXPECT_EQ(caption, QString::fromUtf8(r.caption));
-    }
+    });
     // The file-name label takes the width its caption needs, inside the frame and above its box.
     forms::Form* first = page("City");
     auto* label = first->control<QLabel>("Label4");
@@ -311,56 +152,22 @@ TEST_F(CityWizardTest, ControlsStandWhereTheTablesPutThem)
 
 TEST_F(CityWizardTest, EveryCaptionIsWhollyVisible)
 {
-    for (const char* name : {"City", "City2", "City3", "City4"}) {
-        forms::Form* form = Registry::instance().load(QString::fromUtf8(name));
-        for (QLabel* label : form->findChildren<QLabel*>()) {
-            SCOPED_TRACE(std::string(name) + "." + label->objectName().toStdString());
-            // Every line stands in the box; the last line's descent may lose a pixel.
-            if (label->wordWrap())
-                EXPECT_LE(label->heightForWidth(label->width()), label->height() + 1);
-            else
-                EXPECT_LE(label->sizeHint().width(), label->width());
-        }
-        for (QPushButton* button : form->findChildren<QPushButton*>()) {
-            SCOPED_TRACE(std::string(name) + "." + button->objectName().toStdString());
-            EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width());
-        }
-    }
+    expectCaptionsWhollyVisible({"City", "City2", "City3", "City4"});
 }
 
 TEST_F(CityWizardTest, TabKeyFollowsTheTabIndexOfEveryPage)
 {
-    const std::vector<std::pair<const char*, std::vector<const char*>>> orders = {
+    expectTabOrders({
         {"City", {"Text1", "Text2", "Text3", "Command1"}},
         {"City2", {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2"}},
         {"City3", {"Text1", "Text2", "Text3", "Text4", "Command1", "Text5", "Command2"}},
         {"City4", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Command1", "Text9", "Text10"}},
-    };
-    for (const auto& [name, order] : orders) {
-        SCOPED_TRACE(name);
-        QApplication::setActiveWindow(forms::open(QString::fromUtf8(name)));
-        std::vector<std::string> visited;
-        for (std::size_t i = 0; i <= order.size(); ++i) {
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            visited.push_back(focus->objectName().toStdString());
-            QTest::keyClick(focus, Qt::Key_Tab);
-        }
-        std::vector<std::string> expected(order.begin(), order.end());
-        expected.push_back(order.front());  // round again
-        EXPECT_EQ(visited, expected);
-        forms::unload(QString::fromUtf8(name));
-        settle();
-    }
+    });
 }
 
 TEST_F(CityWizardTest, EveryBoxIsAnnouncedByItsLabel)
 {
-    const struct {
-        const char* form;
-        const char* control;
-        const char* name;
-    } cases[] = {
+    expectAccessibleNames({
         {"City", "Text1", "Name der Stadt:"},
         {"City", "Text3", "Name der Textdatei, in der die Stadt gespeichert werden soll:"},
         {"City2", "Text2", "Größe des Tempels:"},
@@ -370,14 +177,7 @@ TEST_F(CityWizardTest, EveryBoxIsAnnouncedByItsLabel)
         {"City4", "Text8", "Sonstige Besonderheiten der Stadt:"},
         {"City4", "Text10", "Ihr Nachname:"},
         {"City4", "Command1", "Stadt fertigstellen"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.form) + "." + c.control);
-        QWidget* widget = Registry::instance().load(QString::fromUtf8(c.form))->control(c.control);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-        ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
-    }
+    });
 }
 
 TEST_F(CityWizardTest, CityWithoutEntriesGrowsPageByPage)
@@ -503,16 +303,7 @@ TEST_F(CityWizardTest, PagesAreShownBeforeTheirPredecessorDisappears)
 {
     forms::open(QStringLiteral("City"));
     type("City", "Text3", "folge");
-    DisappearWatch first(page("City"), [] { return visible("City2"); });
-    click("City", "Command1");
-    DisappearWatch second(page("City2"), [] { return visible("City3"); });
-    click("City2", "Command2");
-    DisappearWatch third(page("City3"), [] { return visible("City4"); });
-    click("City3", "Command2");
-    for (const DisappearWatch* watch : {&first, &second, &third}) {
-        EXPECT_TRUE(watch->seen());
-        EXPECT_TRUE(watch->nextWasVisible());
-    }
+    expectNextShownBeforePreviousGoes({{"City", "Command1", "City2"}, {"City2", "Command2", "City3"}, {"City3", "Command2", "City4"}});
 }
 
 TEST_F(CityWizardTest, ClosingALaterPageAbandonsTheCityWithWhatWasWritten)
@@ -652,11 +443,8 @@ TEST_F(CityWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
         type("City", "Text3", c.base);
         click("City", "Command1");
 
-        ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0].icon, Icon::Warning);
-        EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-City"));
-        EXPECT_TRUE(messages()[0].text.contains(QString::fromUtf8(c.file)));
-        EXPECT_TRUE(messages()[0].text.contains(QString::fromStdString(c.reason))) << messages()[0].text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(
+            expectOneWarning(QStringLiteral("VSK-City"), QString::fromUtf8(c.file), QString::fromStdString(c.reason)));
         EXPECT_TRUE(visible("City"));
         EXPECT_EQ(page("City")->text("Text1"), "Thorwal");
         EXPECT_FALSE(loaded("City2"));
@@ -699,11 +487,8 @@ TEST_F(CityWizardTest, WriteFailingMidwayAbandonsTheCityWithoutSuccess)
             FileSizeLimit full(before.size());
             click(c.form, c.button);
         }
-        ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0].icon, Icon::Warning);
-        EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-City"));
-        EXPECT_TRUE(messages()[0].text.contains(QStringLiteral("riva.txt")));
-        EXPECT_TRUE(messages()[0].text.contains(QString::fromStdString(germanReason(EFBIG))));
+        ASSERT_NO_FATAL_FAILURE(expectOneWarning(QStringLiteral("VSK-City"), QStringLiteral("riva.txt"),
+                                                 QString::fromStdString(germanReason(EFBIG))));
         EXPECT_EQ(readBytes("riva.txt"), before);
         EXPECT_FALSE(channels().city.isOpen());
         for (const char* name : {"City2", "City3", "City4"})
@@ -765,12 +550,6 @@ TEST_F(CityWizardTest, ProgramEndDuringACityKeepsThePartialReport)
 
 TEST_F(CityWizardTest, NoHiddenPageIsLeftVisibleOrLoadedAfterTheCity)
 {
-    auto visibleWindows = [] {
-        int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            n += w->isVisible();
-        return n;
-    };
     startCity("A", "1", "a");
     closeByUser("City2");
     EXPECT_EQ(visibleWindows(), 0);  // page 1 waits hidden and keeps nothing on screen

@@ -1,22 +1,17 @@
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,11 +19,13 @@
 #include "app/app_forms.h"
 #include "creature/creature_report.h"
 #include "creature/creatures.h"
+#include "editor_test.h"
+#include "file_size_limit.h"
 #include "forms/messages.h"
 #include "forms/registry.h"
 #include "forms/widgets.h"
 #include "pictures/pictures.h"
-#include "ui_test.h"
+#include "report_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +33,8 @@ namespace vsk {
 namespace {
 
 using test::cp1252;
+using test::leftovers;
+using test::pixels;
 using test::readBytes;
 using test::splitLines;
 using test::writeBytes;
@@ -43,22 +42,10 @@ using test::writeBytes;
 const QString kConfirmation = QStringLiteral("Ihre Kreatur wurde erfolgreich gespeichert !!!");
 const QString kTitle = QStringLiteral("VSK-Creatures");
 
-int pixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
 // The report the writer makes of a sheet, written through a channel of its own.
-std::string reportOf(CreatureSheet sheet)
+std::string reportOf(const CreatureSheet& sheet)
 {
-    HeldFiles held;
-    ReportChannel channel(ReportChannel::Mode::Replace, held);
-    fs::create_directory("erwartet");
-    sheet.fileName = "erwartet/bericht";
-    writeCreatureReport(channel, sheet);
-    std::string bytes = readBytes("erwartet/bericht.txt");
-    fs::remove_all("erwartet");
-    return bytes;
+    return test::reportWrittenBy(writeCreatureReport, sheet);
 }
 
 bool hasLine(const std::vector<std::string>& lines, const char* utf8)
@@ -66,77 +53,13 @@ bool hasLine(const std::vector<std::string>& lines, const char* utf8)
     return std::find(lines.begin(), lines.end(), cp1252(utf8)) != lines.end();
 }
 
-std::vector<std::string> leftovers(const fs::path& folder)
-{
-    std::vector<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied))
-        if (entry.path().filename().string().rfind(".vsk-", 0) == 0)
-            found.push_back(entry.path().string());
-    return found;
-}
-
-// Typed key by key; QTest's ASCII helper knows no umlauts, so those come as text-only key events.
-void typeInto(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
-            QTest::keyClick(widget, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-class CreaturesTest : public test::UiTest {
+class CreaturesTest : public test::EditorTest<Creatures> {
 protected:
-    CreaturesTest()
+    CreaturesTest() : EditorTest("Creatures")
     {
         defineCreatureForms();
         reopen();
     }
-
-    void reopen()
-    {
-        forms::unload(QStringLiteral("Creatures"));
-        form_ = qobject_cast<Creatures*>(forms::open(QStringLiteral("Creatures")));
-        recorder_.clear();
-    }
-
-    Creatures* form() { return form_; }
-    QLineEdit* line(const char* name) { return form_->control<QLineEdit>(name); }
-
-    void type(const char* name, const QString& text)
-    {
-        QWidget* widget = form_->control(name);
-        widget->setFocus();
-        typeInto(widget, text);
-    }
-    void typeLines(const char* name, const QStringList& lines)
-    {
-        auto* edit = form_->control<QPlainTextEdit>(name);
-        edit->setFocus();
-        for (int i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                QTest::keyClick(edit, Qt::Key_Return);
-            typeInto(edit, lines[i]);
-        }
-    }
-    // On the box or circle itself: a click right of a short caption hits nothing, as on the desktop.
-    void click(const char* name)
-    {
-        auto* button = form_->control<QAbstractButton>(name);
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
-    }
-    void clickSave() { QTest::mouseClick(form_->button("Command1"), Qt::LeftButton); }
-
-    int informations() const
-    {
-        int n = 0;
-        for (const auto& m : messages())
-            n += m.icon == forms::Icon::Information;
-        return n;
-    }
-
-    Creatures* form_ = nullptr;
 };
 
 TEST_F(CreaturesTest, OpensMaximizedWithTitleAndCreatureIcon)
@@ -199,14 +122,7 @@ TEST_F(CreaturesTest, ControlsStandWhereTheTableSays)
         EXPECT_EQ(w->parentWidget(), parent);
         EXPECT_EQ(w->geometry(), QRect(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)));
         if (row.caption) {
-            QString caption;
-            if (auto* g = qobject_cast<QGroupBox*>(w))
-                caption = g->title();
-            else if (auto* l = qobject_cast<QLabel*>(w))
-                caption = l->text();
-            else if (auto* b = qobject_cast<QAbstractButton*>(w))
-                caption = b->text();
-            EXPECT_EQ(caption, QString::fromUtf8(row.caption));
+            EXPECT_EQ(test::captionOf(w), QString::fromUtf8(row.caption));
         }
         EXPECT_EQ(w->font().family(), standard.family());
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), row.points ? row.points : standard.pointSizeF());
@@ -556,18 +472,8 @@ TEST_F(CreaturesTest, ClosingDiscardsWithoutQuestionAndOpeningAgainIsEmpty)
 TEST_F(CreaturesTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
 {
     const std::string earlier = "alte Kreatur\r\n";
-    struct Case {
-        const char* what;
-        std::function<QString()> prepare;
-        const char* file;
-        const char* reason;
-        bool hasEarlier;
-        std::function<void()> around = {};
-        std::function<void()> cleanup = {};
-    };
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const std::vector<Case> cases = {
+    std::optional<test::FileSizeLimit> full;
+    const std::vector<test::FailedSave> cases = {
         {"missing folder", [] { return QStringLiteral("fehlt/tier"); }, "fehlt/tier.txt", "Ordner existiert nicht", false},
         {"read-only file",
          [&] {
@@ -589,13 +495,7 @@ TEST_F(CreaturesTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
              writeBytes("tier.txt", earlier);
              return QStringLiteral("tier");
          },
-         "tier.txt", "Dateigröße", true,
-         [&] {
-             // Only the soft limit: an unprivileged process cannot raise its hard limit again.
-             rlimit small{200, saved.rlim_max};
-             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-         },
-         [&] { setrlimit(RLIMIT_FSIZE, &saved); }},
+         "tier.txt", "Dateigröße", true, [&] { full.emplace(200); }, [&] { full.reset(); }},
         {"held open by the house wizard",
          [&] {
              channels().house.open("tier");
@@ -606,7 +506,7 @@ TEST_F(CreaturesTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
          "tier.txt", "anderen Bericht", true, {}, [&] { channels().house.close(); }},
     };
 
-    for (const Case& c : cases) {
+    for (const test::FailedSave& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempFolder folder;
         reopen();
@@ -617,19 +517,10 @@ TEST_F(CreaturesTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
         click("Option6");
         typeLines("Text1", {"lang", "und schuppig"});
         line("Text26")->setText(base);
-        if (c.around)
-            c.around();
-        clickSave();
-        if (c.cleanup)
-            c.cleanup();
+        clickSave(c);
 
-        ASSERT_EQ(messages().size(), 1u);
-        const forms::Message& m = messages()[0];
-        EXPECT_EQ(m.icon, forms::Icon::Warning);
-        EXPECT_EQ(m.title, kTitle);
         const QString file = c.file ? QString::fromUtf8(c.file) : base + ".txt";
-        EXPECT_TRUE(m.text.contains(file)) << m.text.toStdString();
-        EXPECT_TRUE(m.text.contains(QString::fromUtf8(c.reason))) << m.text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectOneWarning(kTitle, file, QString::fromUtf8(c.reason)));
 
         EXPECT_EQ(form()->text("Text6"), "Lindwurm");
         EXPECT_EQ(form()->checkValue("Check3"), 1);
@@ -645,12 +536,7 @@ TEST_F(CreaturesTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
         }
         EXPECT_TRUE(leftovers(folder.path()).empty());
 
-        line("Text26")->setText(QStringLiteral("gerettet"));
-        recorder_.clear();
-        clickSave();
-        ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0].icon, forms::Icon::Information);
-        EXPECT_TRUE(fs::exists("gerettet.txt"));
+        ASSERT_NO_FATAL_FAILURE(expectSavedUnderANewName("Text26"));
     }
 }
 
@@ -708,16 +594,7 @@ TEST_F(CreaturesTest, FromTheLauncherThroughTheTitleScreenToTheSavedFile)
     auto& registry = forms::Registry::instance();
     forms::Form* manager = forms::open(QStringLiteral("Manager"));
 
-    auto startFromTheLauncher = [&] {
-        QTest::mouseClick(manager->button("Command2"), Qt::LeftButton);
-        forms::Form* title = registry.find(QStringLiteral("CreaturesTitel"));
-        EXPECT_NE(title, nullptr);
-        if (title)
-            QTest::mouseClick(title->button("Command1"), Qt::LeftButton);
-        return registry.find<Creatures>(QStringLiteral("Creatures"));
-    };
-
-    form_ = startFromTheLauncher();
+    form_ = startFromTheLauncher(manager, "Command2", "CreaturesTitel");
     ASSERT_NE(form_, nullptr);
     EXPECT_TRUE(form()->isVisible());
     EXPECT_TRUE(form()->windowState() & Qt::WindowMaximized);
@@ -734,7 +611,7 @@ TEST_F(CreaturesTest, FromTheLauncherThroughTheTitleScreenToTheSavedFile)
     form()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(registry.isLoaded(QStringLiteral("Creatures")));
-    form_ = startFromTheLauncher();
+    form_ = startFromTheLauncher(manager, "Command2", "CreaturesTitel");
     ASSERT_NE(form_, nullptr);
     EXPECT_TRUE(line("Text6")->text().isEmpty());
 }

@@ -1,23 +1,15 @@
-#include <sys/resource.h>
-
 #include <filesystem>
 #include <functional>
 
-#include <QAccessible>
-#include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 #include "city/city_pages.h"
+#include "file_size_limit.h"
 #include "house/house_pages.h"
 #include "house/house_report.h"
-#include "ui_test.h"
-#include "vsk/app_info.h"
 #include "weapon/armory.h"
+#include "wizard_test.h"
 
 namespace fs = std::filesystem;
 using namespace vsk;
@@ -27,12 +19,10 @@ using forms::Registry;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 // The lines the building report should hold, written out from its layout (UTF-8 here).
 Lines opening()
 {
-    return {std::string("******** VSK-HOUSE   ") + appinfo::makerNotice + " ********", "", "", "", ""};
+    return {houseBanner(), "", "", "", ""};
 }
 
 Lines general(const HouseGeneral& g)
@@ -72,73 +62,12 @@ Lines finish(const std::string& first, const std::string& last)
     return {"", "", "", "", "Dieses Gebäude wurde von " + first + " " + last + " erstellt. "};
 }
 
-Lines operator+(Lines a, const Lines& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Lines encoded(const Lines& utf8)
-{
-    Lines out;
-    for (const auto& line : utf8)
-        out.push_back(cp1252(line));
-    return out;
-}
-
 const HouseGeneral kGeneral{"Zum Goldenen Ochsen", "Gasthaus", "20 x 12 x 9", "Marktplatz", "Wirt Alrik", "keine"};
 const HouseVisuals kVisuals{"Fachwerk", "einladend", "Schnitzereien", "bescheiden", "Zwei Stockwerke über dem Keller"};
 const HouseRoom kRoom{"Schankraum", "10 x 8", "verraucht", "Kamin"};
 const HouseRoom kRoom2{"Küche", "5 x 4", "sauber", "Brunnen im Boden"};
 
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
-
-private:
-    rlimit previous_{};
-};
-
-// Records, when a page disappears, whether the page that follows it is already visible.
-class DisappearWatch : public QObject {
-public:
-    DisappearWatch(QWidget* page, std::function<bool()> nextVisible) : nextVisible_(std::move(nextVisible))
-    {
-        page->installEventFilter(this);
-        connect(page, &QObject::destroyed, this, [this] { note(); });
-    }
-    bool seen() const { return seen_; }
-    bool nextWasVisible() const { return nextWasVisible_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide)
-            note();
-        return false;
-    }
-
-private:
-    void note()
-    {
-        if (seen_)
-            return;
-        seen_ = true;
-        nextWasVisible_ = nextVisible_();
-    }
-    std::function<bool()> nextVisible_;
-    bool seen_ = false;
-    bool nextWasVisible_ = false;
-};
-
-class HouseWizardTest : public UiTest {
+class HouseWizardTest : public WizardTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -146,35 +75,6 @@ protected:
         defineCityForms();
         defineWeaponForms();
     }
-
-    static forms::Form* page(const char* name) { return Registry::instance().find(QString::fromUtf8(name)); }
-    static bool loaded(const char* name) { return Registry::instance().isLoaded(QString::fromUtf8(name)); }
-    static bool visible(const char* name) { return page(name) && page(name)->isVisible(); }
-    static void settle()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-    static void type(const char* form, const char* box, const std::string& text)
-    {
-        QLineEdit* edit = page(form)->control<QLineEdit>(box);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        // One key press per character, umlauts included.
-        for (const QChar ch : QString::fromStdString(text))
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-    static void click(const char* form, const char* button)
-    {
-        QTest::mouseClick(page(form)->button(button), Qt::LeftButton);
-        settle();
-    }
-    static void closeByUser(const char* form)
-    {
-        page(form)->close();
-        settle();
-    }
-    static Lines file(const std::string& base) { return splitLines(readBytes(base + ".txt")); }
 
     static void startBuilding(const std::string& first, const std::string& last, const std::string& base)
     {
@@ -216,40 +116,13 @@ protected:
 
 TEST_F(HouseWizardTest, PagesCarryCaptionIconSizeAndPlacement)
 {
-    struct Page {
-        const char* name;
-        int width, height;
-    };
-    const Page pages[] = {{"House", 4680, 2955}, {"House2", 4680, 4350}, {"House3", 4680, 3750}, {"House4", 4680, 3570}};
-    for (const Page& p : pages) {
-        SCOPED_TRACE(p.name);
-        forms::Form* form = forms::open(QString::fromUtf8(p.name));
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("VSK-House"));
-        EXPECT_FALSE(form->windowIcon().isNull());
-        EXPECT_FALSE(form->isMaximized());
-        EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-        EXPECT_EQ(form->clientArea()->size(), QSize(forms::px(p.width), forms::px(p.height)));
-        const QPoint screenCentre = form->screen()->availableGeometry().center();
-        // Centred, give or take the window frame.
-        EXPECT_LE(std::abs(form->frameGeometry().center().x() - screenCentre.x()), 4);
-        EXPECT_LE(std::abs(form->frameGeometry().center().y() - screenCentre.y()), 4);
-        EXPECT_EQ(form->focusWidget(), form->control("Text1"));
-        for (QPushButton* button : form->findChildren<QPushButton*>())
-            EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
-        forms::unload(QString::fromUtf8(p.name));
-        settle();
-    }
+    expectPageWindows({{"House", 4680, 2955}, {"House2", 4680, 4350}, {"House3", 4680, 3750}, {"House4", 4680, 3570}},
+                      QStringLiteral("VSK-House"));
 }
 
 TEST_F(HouseWizardTest, ControlsStandWhereTheTablesPutThem)
 {
-    struct Row {
-        const char* form;
-        const char* control;
-        const char* caption;
-        int left, top, width, height;
-    };
-    const Row rows[] = {
+    expectControls({
         {"House", "Frame1", "Allgemeine Informationen", 0, 0, 4695, 2415},
         {"House", "Label3", "Name der Textdatei, in der das Gebäude gespeichert werden soll:", 120, 1560, 4455, 375},
         {"House", "Text3", "", 120, 2040, 4455, 285},
@@ -264,92 +137,36 @@ TEST_F(HouseWizardTest, ControlsStandWhereTheTablesPutThem)
         {"House4", "Frame1", "Räume des Gebäudes:", 0, 0, 4695, 3135},
         {"House4", "Command1", "Raum hinzufügen", 120, 2760, 4455, 255},
         {"House4", "Command2", "Gebäude fertigstellen", 0, 3240, 4695, 255},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.form) + "." + r.control);
-        QWidget* widget = Registry::instance().load(QString::fromUtf8(r.form))->control(r.control);
-        EXPECT_EQ(widget->geometry(), QRect(forms::px(r.left), forms::px(r.top), forms::px(r.width), forms::px(r.height)));
-        QString caption;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            caption = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            caption = button->text();
-        else if (auto* frame = qobject_cast<QGroupBox*>(widget))
-            caption = frame->title();
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            caption = edit->text();
-        EXPECT_EQ(caption, QString::fromUtf8(r.caption));
-    }
+    });
     EXPECT_EQ(page("House4")->control("Command1")->parentWidget(), page("House4")->control("Frame1"));
     EXPECT_EQ(page("House4")->control("Command2")->parentWidget(), page("House4")->clientArea());
 }
 
 TEST_F(HouseWizardTest, EveryCaptionIsWhollyVisible)
 {
-    for (const char* name : {"House", "House2", "House3", "House4"}) {
-        forms::Form* form = Registry::instance().load(QString::fromUtf8(name));
-        for (QLabel* label : form->findChildren<QLabel*>()) {
-            SCOPED_TRACE(std::string(name) + "." + label->objectName().toStdString());
-            // Every line stands in the box; the last line's descent may lose a pixel.
-            if (label->wordWrap())
-                EXPECT_LE(label->heightForWidth(label->width()), label->height() + 1);
-            else
-                EXPECT_LE(label->sizeHint().width(), label->width());
-        }
-        for (QPushButton* button : form->findChildren<QPushButton*>()) {
-            SCOPED_TRACE(std::string(name) + "." + button->objectName().toStdString());
-            EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width());
-        }
-    }
+    expectCaptionsWhollyVisible({"House", "House2", "House3", "House4"});
 }
 
 TEST_F(HouseWizardTest, TabKeyFollowsTheTabIndexOfEveryPage)
 {
-    const std::vector<std::pair<const char*, std::vector<const char*>>> orders = {
+    expectTabOrders({
         {"House", {"Text1", "Text2", "Text3", "Command1"}},
         {"House2", {"Text1", "Text2", "Text3", "Text4", "Command1", "Text5", "Text6"}},
         {"House3", {"Text1", "Text2", "Text3", "Text4", "Text5", "Command1"}},
         {"House4", {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2"}},
-    };
-    for (const auto& [name, order] : orders) {
-        SCOPED_TRACE(name);
-        QApplication::setActiveWindow(forms::open(QString::fromUtf8(name)));
-        std::vector<std::string> visited;
-        for (std::size_t i = 0; i <= order.size(); ++i) {
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            visited.push_back(focus->objectName().toStdString());
-            QTest::keyClick(focus, Qt::Key_Tab);
-        }
-        std::vector<std::string> expected(order.begin(), order.end());
-        expected.push_back(order.front());
-        EXPECT_EQ(visited, expected);
-        forms::unload(QString::fromUtf8(name));
-        settle();
-    }
+    });
 }
 
 TEST_F(HouseWizardTest, EveryBoxIsAnnouncedByItsLabel)
 {
-    const struct {
-        const char* form;
-        const char* control;
-        const char* name;
-    } cases[] = {
+    expectAccessibleNames({
         {"House", "Text1", "Ihr Vorname:"},
         {"House", "Text3", "Name der Textdatei, in der das Gebäude gespeichert werden soll:"},
         {"House2", "Text5", "Besitzer des Gebäudes:"},
         {"House3", "Text5", "Genaue Beschreibung:"},
         {"House4", "Text4", "Besonderheiten des Raumes:"},
         {"House4", "Command2", "Gebäude fertigstellen"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.form) + "." + c.control);
-        QWidget* widget = Registry::instance().load(QString::fromUtf8(c.form))->control(c.control);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-        ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
-    }
+    });
 }
 
 TEST_F(HouseWizardTest, EnterInABoxPressesNoButton)
@@ -463,16 +280,8 @@ TEST_F(HouseWizardTest, PagesAreShownBeforeTheirPredecessorDisappears)
 {
     forms::open(QStringLiteral("House"));
     type("House", "Text3", "folge");
-    DisappearWatch first(page("House"), [] { return visible("House2"); });
-    click("House", "Command1");
-    DisappearWatch second(page("House2"), [] { return visible("House3"); });
-    click("House2", "Command1");
-    DisappearWatch third(page("House3"), [] { return visible("House4"); });
-    click("House3", "Command1");
-    for (const DisappearWatch* watch : {&first, &second, &third}) {
-        EXPECT_TRUE(watch->seen());
-        EXPECT_TRUE(watch->nextWasVisible());
-    }
+    expectNextShownBeforePreviousGoes(
+        {{"House", "Command1", "House2"}, {"House2", "Command1", "House3"}, {"House3", "Command1", "House4"}});
 }
 
 TEST_F(HouseWizardTest, ClosingALaterPageAbandonsTheBuildingWithWhatWasWritten)
@@ -602,11 +411,8 @@ TEST_F(HouseWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
         type("House", "Text3", c.base);
         click("House", "Command1");
 
-        ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0].icon, Icon::Warning);
-        EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-House"));
-        EXPECT_TRUE(messages()[0].text.contains(QString::fromUtf8(c.file)));
-        EXPECT_TRUE(messages()[0].text.contains(QString::fromStdString(c.reason))) << messages()[0].text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(
+            expectOneWarning(QStringLiteral("VSK-House"), QString::fromUtf8(c.file), QString::fromStdString(c.reason)));
         EXPECT_TRUE(visible("House"));
         EXPECT_EQ(page("House")->text("Text1"), "Hilde");
         EXPECT_FALSE(loaded("House2"));
@@ -642,11 +448,8 @@ TEST_F(HouseWizardTest, WriteFailingMidwayAbandonsTheBuildingWithoutSuccess)
             FileSizeLimit full(before.size());
             click(c.form, c.button);
         }
-        ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0].icon, Icon::Warning);
-        EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-House"));
-        EXPECT_TRUE(messages()[0].text.contains(QStringLiteral("voll.txt")));
-        EXPECT_TRUE(messages()[0].text.contains(QString::fromStdString(germanReason(EFBIG))));
+        ASSERT_NO_FATAL_FAILURE(expectOneWarning(QStringLiteral("VSK-House"), QStringLiteral("voll.txt"),
+                                                 QString::fromStdString(germanReason(EFBIG))));
         EXPECT_EQ(readBytes("voll.txt"), before);
         EXPECT_EQ(quitCount(), 0);
         EXPECT_FALSE(channels().house.isOpen());
@@ -675,12 +478,6 @@ TEST_F(HouseWizardTest, ProgramEndDuringABuildingKeepsThePartialReport)
 
 TEST_F(HouseWizardTest, HiddenPageOneKeepsNoWindowOnScreen)
 {
-    auto visibleWindows = [] {
-        int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            n += w->isVisible();
-        return n;
-    };
     startBuilding("A", "B", "versteckt");
     EXPECT_EQ(visibleWindows(), 1);
     closeByUser("House2");

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "report/report_channel.h"
+#include "temp_folder.h"
 
 namespace vsk::test {
 
@@ -22,5 +26,21 @@ std::string weaponBanner();
 std::string creatureBanner();
 std::string cityBanner();
 std::string houseBanner();
+
+// The bytes a writer makes of a sheet, written through a channel of its own into a folder of
+// its own beside the test's files, and committed.
+template <class Sheet, class Write>
+std::string reportWrittenBy(Write write, Sheet sheet)
+{
+    HeldFiles held;
+    ReportChannel channel(ReportChannel::Mode::Replace, held);
+    std::filesystem::create_directory("erwartet");
+    sheet.fileName = "erwartet/bericht";
+    write(channel, sheet);
+    channel.closeAll();
+    std::string bytes = readBytes("erwartet/bericht.txt");
+    std::filesystem::remove_all("erwartet");
+    return bytes;
+}
 
 }  // namespace vsk::test

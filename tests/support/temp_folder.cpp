@@ -42,6 +42,15 @@ std::vector<std::string> TempFolder::entries() const
     return names;
 }
 
+std::vector<std::string> leftovers(const fs::path& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied))
+        if (entry.path().filename().string().rfind(".vsk-", 0) == 0)
+            found.push_back(entry.path().string());
+    return found;
+}
+
 std::string readBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -23,6 +23,9 @@ private:
     std::filesystem::path previous_;
 };
 
+// The report channel's temporary files anywhere below folder; a finished save leaves none.
+std::vector<std::string> leftovers(const std::filesystem::path& folder);
+
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 // The lines of a report file split at CR LF; a missing final CR LF shows as an extra last line.

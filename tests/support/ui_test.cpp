@@ -1,6 +1,44 @@
 #include "ui_test.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
 namespace vsk::test {
+
+QString captionOf(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        return frame->title();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text();
+    return {};
+}
+
+void typeInto(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+int visibleWindows()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += w->isVisible();
+    return n;
+}
 
 MessageRecorder::MessageRecorder()
 {
@@ -21,6 +59,24 @@ UiTest::UiTest()
     forms::setChannels(&channels_);
     forms::Registry::instance().resetEnding();
     forms::Registry::instance().setQuitHandler([this] { ++quits_; });
+}
+
+int UiTest::informations() const
+{
+    int n = 0;
+    for (const auto& m : messages())
+        n += m.icon == forms::Icon::Information;
+    return n;
+}
+
+void UiTest::expectOneWarning(const QString& title, const QString& file, const QString& reason) const
+{
+    ASSERT_EQ(messages().size(), 1u);
+    const forms::Message& m = messages()[0];
+    EXPECT_EQ(m.icon, forms::Icon::Warning);
+    EXPECT_EQ(m.title, title);
+    EXPECT_TRUE(m.text.contains(file)) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(reason)) << m.text.toStdString();
 }
 
 UiTest::~UiTest()

@@ -11,7 +11,18 @@
 #include "forms/registry.h"
 #include "temp_folder.h"
 
+class QWidget;
+
 namespace vsk::test {
+
+// What a control shows as its caption: a label's or button's text, a frame's title, a box's text.
+QString captionOf(QWidget* widget);
+
+// Typed key by key; QTest's ASCII helper knows no umlauts, so those come as text-only key events.
+void typeInto(QWidget* widget, const QString& text);
+
+// The top-level windows on screen.
+int visibleWindows();
 
 // Replaces the modal message box for as long as it lives; every message is kept in order.
 class MessageRecorder {
@@ -38,6 +49,9 @@ protected:
 
     forms::ReportChannels& channels() { return channels_; }
     const std::vector<forms::Message>& messages() const { return recorder_.messages(); }
+    int informations() const;  // the messages with the information icon
+    // Exactly one message: a warning under title that names the file and carries the reason.
+    void expectOneWarning(const QString& title, const QString& file, const QString& reason) const;
     int quitCount() const { return quits_; }
 
     TempFolder folder_;

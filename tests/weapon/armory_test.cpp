@@ -1,18 +1,12 @@
-#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
-
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,10 +16,12 @@
 #include <gtest/gtest.h>
 
 #include "app/app_forms.h"
+#include "editor_test.h"
+#include "file_size_limit.h"
 #include "forms/messages.h"
 #include "forms/registry.h"
 #include "pictures/pictures.h"
-#include "ui_test.h"
+#include "report_bytes.h"
 #include "vsk/app_info.h"
 #include "weapon/armory.h"
 #include "weapon/weapon_report.h"
@@ -36,102 +32,34 @@ namespace vsk {
 namespace {
 
 using test::cp1252;
+using test::leftovers;
+using test::pixels;
 using test::readBytes;
 using test::splitLines;
+using test::typeInto;
 using test::writeBytes;
 
 const QString kInitialCategory = QStringLiteral("Wählen sie die Art der Waffe");
 const QString kConfirmation = QStringLiteral("Die Waffe wurde erfolgreich erstellt und gespeichert.");
 
-int pixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
 // The report the writer makes of a sheet, written through a channel of its own.
-std::string reportOf(WeaponSheet sheet)
+std::string reportOf(const WeaponSheet& sheet)
 {
-    HeldFiles held;
-    ReportChannel channel(ReportChannel::Mode::Replace, held);
-    fs::create_directory("erwartet");
-    sheet.fileName = "erwartet/bericht";
-    writeWeaponReport(channel, sheet);
-    channel.closeAll();
-    std::string bytes = readBytes("erwartet/bericht.txt");
-    fs::remove_all("erwartet");
-    return bytes;
+    return test::reportWrittenBy(writeWeaponReport, sheet);
 }
 
-std::vector<std::string> leftovers(const fs::path& folder)
-{
-    std::vector<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied))
-        if (entry.path().filename().string().rfind(".vsk-", 0) == 0)
-            found.push_back(entry.path().string());
-    return found;
-}
-
-// Typed key by key; QTest's ASCII helper knows no umlauts, so those come as text-only key events.
-void typeInto(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
-            QTest::keyClick(widget, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-class ArmoryTest : public test::UiTest {
+class ArmoryTest : public test::EditorTest<Armory> {
 protected:
-    ArmoryTest()
+    ArmoryTest() : EditorTest("Armory")
     {
         defineWeaponForms();
-        armory_ = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
+        reopen();
     }
 
-    Armory* armory() { return armory_; }
-    QLineEdit* line(const char* name) { return armory_->control<QLineEdit>(name); }
-    QPlainTextEdit* box(const char* name) { return armory_->control<QPlainTextEdit>(name); }
-    QComboBox* combo() { return armory_->control<QComboBox>("Combo1"); }
-    QPushButton* save() { return armory_->button("Command1"); }
-
-    void type(const char* name, const QString& text)
-    {
-        QWidget* widget = armory_->control(name);
-        if (auto* c = qobject_cast<QComboBox*>(widget))
-            widget = c->lineEdit();
-        widget->setFocus();
-        typeInto(widget, text);
-    }
-    // Several lines typed into a multi-line box, with Enter between them.
-    void typeLines(const char* name, const QStringList& lines)
-    {
-        QPlainTextEdit* edit = box(name);
-        edit->setFocus();
-        for (int i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                QTest::keyClick(edit, Qt::Key_Return);
-            typeInto(edit, lines[i]);
-        }
-    }
-    // On the box itself: a click right of a short caption hits nothing, as on the desktop.
-    void tick(const char* name)
-    {
-        auto* box = armory_->control<QCheckBox>(name);
-        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
-    }
-    void clickSave() { QTest::mouseClick(save(), Qt::LeftButton); }
-
-    int informations() const
-    {
-        int n = 0;
-        for (const auto& m : messages())
-            n += m.icon == forms::Icon::Information;
-        return n;
-    }
-
-    Armory* armory_ = nullptr;
+    Armory* armory() { return form_; }
+    QPlainTextEdit* box(const char* name) { return form_->control<QPlainTextEdit>(name); }
+    QComboBox* combo() { return form_->control<QComboBox>("Combo1"); }
+    QPushButton* save() { return form_->button("Command1"); }
 };
 
 TEST_F(ArmoryTest, OpensMaximizedWithTitleAndWeaponIcon)
@@ -204,14 +132,7 @@ TEST_F(ArmoryTest, ControlsStandWhereTheTableSays)
         EXPECT_EQ(w->parentWidget(), parent);
         EXPECT_EQ(w->geometry(), QRect(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)));
         if (row.caption) {
-            QString caption;
-            if (auto* g = qobject_cast<QGroupBox*>(w))
-                caption = g->title();
-            else if (auto* l = qobject_cast<QLabel*>(w))
-                caption = l->text();
-            else if (auto* b = qobject_cast<QAbstractButton*>(w))
-                caption = b->text();
-            EXPECT_EQ(caption, QString::fromUtf8(row.caption));
+            EXPECT_EQ(test::captionOf(w), QString::fromUtf8(row.caption));
         }
         const QFont font = w->font();
         if (row.family) {
@@ -396,7 +317,7 @@ TEST_F(ArmoryTest, FullSaveWritesEveryTypedValue)
     type("Text15", "Müßig");
     type("Text12", "axt");
     for (const char* name : {"Check7", "Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check9"})
-        tick(name);
+        click(name);
 
     // Choose "Scharfe Hiebwaffen" from the list with the keyboard.
     combo()->setFocus();
@@ -461,18 +382,18 @@ TEST_F(ArmoryTest, TypedCategoryIndestructibleAndSingleProperties)
         {"indestructible drops the factor",
          [&] {
              type("Text13", "7");
-             tick("Check8");
+             click("Check8");
          },
          {"BRUCHFAKTOR:  Die Waffe ist unzerstörbar."},
          {"BRUCHFAKTOR:  7", "BRUCHFAKTOR:  "},
          38},
-        {"unique only", [&] { tick("Check7"); }, {"Die Waffe ist einzigartig."}, {"Die Waffe ist nur für Privilegierte."}, 39},
-        {"privileged only", [&] { tick("Check1"); }, {"Die Waffe ist nur für Privilegierte."}, {"Die Waffe ist einzigartig."}, 39},
-        {"ritual only", [&] { tick("Check3"); }, {"Die Waffe ist eine rituelle bzw. religi"}, {}, 39},
+        {"unique only", [&] { click("Check7"); }, {"Die Waffe ist einzigartig."}, {"Die Waffe ist nur für Privilegierte."}, 39},
+        {"privileged only", [&] { click("Check1"); }, {"Die Waffe ist nur für Privilegierte."}, {"Die Waffe ist einzigartig."}, 39},
+        {"ritual only", [&] { click("Check3"); }, {"Die Waffe ist eine rituelle bzw. religi"}, {}, 39},
         {"ticked and unticked",
          [&] {
-             tick("Check2");
-             tick("Check2");
+             click("Check2");
+             click("Check2");
          },
          {},
          {"Die Waffe ist magisch."},
@@ -480,9 +401,7 @@ TEST_F(ArmoryTest, TypedCategoryIndestructibleAndSingleProperties)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        forms::unload(QStringLiteral("Armory"));
-        armory_ = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
-        recorder_.clear();
+        reopen();
         c.fill();
         type("Text12", "fall");
         clickSave();
@@ -500,7 +419,7 @@ TEST_F(ArmoryTest, StaysOpenAndSavingAgainReplacesTheFile)
 {
     type("Text1", "Dolch");
     type("Text12", "waffe");
-    tick("Check7");
+    click("Check7");
     clickSave();
     ASSERT_EQ(informations(), 1);
     EXPECT_TRUE(forms::Registry::instance().isLoaded(QStringLiteral("Armory")));
@@ -532,7 +451,7 @@ TEST_F(ArmoryTest, ClosingDiscardsWithoutQuestionAndOpeningAgainIsEmpty)
 {
     type("Text1", "Keule");
     type("Text12", "keule");
-    tick("Check6");
+    click("Check6");
 
     // Opening while open brings the same window forward with its values.
     EXPECT_EQ(forms::open(QStringLiteral("Armory")), armory());
@@ -545,8 +464,8 @@ TEST_F(ArmoryTest, ClosingDiscardsWithoutQuestionAndOpeningAgainIsEmpty)
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(folder_.entries().empty());
 
-    armory_ = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
-    ASSERT_NE(armory_, nullptr);
+    form_ = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
+    ASSERT_NE(form_, nullptr);
     EXPECT_TRUE(line("Text1")->text().isEmpty());
     EXPECT_TRUE(line("Text12")->text().isEmpty());
     EXPECT_EQ(armory()->checkValue("Check6"), 0);
@@ -560,18 +479,8 @@ TEST_F(ArmoryTest, ClosingDiscardsWithoutQuestionAndOpeningAgainIsEmpty)
 TEST_F(ArmoryTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
 {
     const std::string earlier = "alter Bericht\r\n";
-    struct Case {
-        const char* what;
-        std::function<QString()> prepare;  // returns the base name to type
-        const char* file;                  // the name the warning carries
-        const char* reason;                // part of the German reason
-        bool hasEarlier;
-        std::function<void()> around = {};  // runs right before the click; undone by cleanup
-        std::function<void()> cleanup = {};
-    };
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const std::vector<Case> cases = {
+    std::optional<test::FileSizeLimit> full;
+    const std::vector<test::FailedSave> cases = {
         {"missing folder", [] { return QStringLiteral("fehlt/waffe"); }, "fehlt/waffe.txt", "Ordner existiert nicht",
          false},
         {"read-only file",
@@ -600,13 +509,7 @@ TEST_F(ArmoryTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
              writeBytes("waffe.txt", earlier);
              return QStringLiteral("waffe");
          },
-         "waffe.txt", "Dateigröße", true,
-         [&] {
-             // Only the soft limit: an unprivileged process cannot raise its hard limit again.
-             rlimit small{200, saved.rlim_max};
-             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-         },
-         [&] { setrlimit(RLIMIT_FSIZE, &saved); }},
+         "waffe.txt", "Dateigröße", true, [&] { full.emplace(200); }, [&] { full.reset(); }},
         {"held open by the city wizard",
          [&] {
              channels().city.open("waffe");
@@ -617,31 +520,20 @@ TEST_F(ArmoryTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
          "waffe.txt", "anderen Bericht", true, {}, [&] { channels().city.close(); }},
     };
 
-    for (const Case& c : cases) {
+    for (const test::FailedSave& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempFolder folder;  // a clean current folder for each case
-        forms::unload(QStringLiteral("Armory"));
-        armory_ = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
-        recorder_.clear();
+        reopen();
 
         const QString base = c.prepare();
         type("Text1", "Flegel");
-        tick("Check4");
+        click("Check4");
         typeLines("Text4", {"zwei", "Zeilen"});
         line("Text12")->setText(base);
-        if (c.around)
-            c.around();
-        clickSave();
-        if (c.cleanup)
-            c.cleanup();
+        clickSave(c);
 
-        ASSERT_EQ(messages().size(), 1u);
-        const forms::Message& m = messages()[0];
-        EXPECT_EQ(m.icon, forms::Icon::Warning);
-        EXPECT_EQ(m.title, QStringLiteral("VSK-Armory"));
         const QString file = c.file ? QString::fromUtf8(c.file) : base + ".txt";
-        EXPECT_TRUE(m.text.contains(file)) << m.text.toStdString();
-        EXPECT_TRUE(m.text.contains(QString::fromUtf8(c.reason))) << m.text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectOneWarning(QStringLiteral("VSK-Armory"), file, QString::fromUtf8(c.reason)));
 
         EXPECT_EQ(armory()->text("Text1"), "Flegel");
         EXPECT_EQ(armory()->checkValue("Check4"), 1);
@@ -657,13 +549,7 @@ TEST_F(ArmoryTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
         }
         EXPECT_TRUE(leftovers(folder.path()).empty());
 
-        // The user corrects the name and saves.
-        line("Text12")->setText(QStringLiteral("gerettet"));
-        recorder_.clear();
-        clickSave();
-        ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0].icon, forms::Icon::Information);
-        EXPECT_TRUE(fs::exists("gerettet.txt"));
+        ASSERT_NO_FATAL_FAILURE(expectSavedUnderANewName("Text12"));
     }
 }
 
@@ -724,17 +610,8 @@ TEST_F(ArmoryTest, FromTheLauncherThroughTheTitleScreenToTheSavedFile)
     auto& registry = forms::Registry::instance();
     forms::Form* manager = forms::open(QStringLiteral("Manager"));
 
-    auto startFromTheLauncher = [&] {
-        QTest::mouseClick(manager->button("Command1"), Qt::LeftButton);
-        forms::Form* title = registry.find(QStringLiteral("ArmoryTitel"));
-        EXPECT_NE(title, nullptr);
-        if (title)
-            QTest::mouseClick(title->button("Command1"), Qt::LeftButton);
-        return registry.find<Armory>(QStringLiteral("Armory"));
-    };
-
-    armory_ = startFromTheLauncher();
-    ASSERT_NE(armory_, nullptr);
+    form_ = startFromTheLauncher(manager, "Command1", "ArmoryTitel");
+    ASSERT_NE(form_, nullptr);
     EXPECT_TRUE(armory()->isVisible());
     EXPECT_TRUE(armory()->windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(registry.isLoaded(QStringLiteral("ArmoryTitel")));
@@ -751,8 +628,8 @@ TEST_F(ArmoryTest, FromTheLauncherThroughTheTitleScreenToTheSavedFile)
     armory()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(registry.isLoaded(QStringLiteral("Armory")));
-    armory_ = startFromTheLauncher();
-    ASSERT_NE(armory_, nullptr);
+    form_ = startFromTheLauncher(manager, "Command1", "ArmoryTitel");
+    ASSERT_NE(form_, nullptr);
     EXPECT_TRUE(line("Text1")->text().isEmpty());
     EXPECT_FALSE(save()->isEnabled());
 }

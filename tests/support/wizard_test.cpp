@@ -1,0 +1,167 @@
+#include "wizard_test.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "forms/form.h"
+#include "page_watch.h"
+
+namespace vsk::test {
+
+using forms::Registry;
+
+forms::Form* WizardTest::page(const char* name)
+{
+    return Registry::instance().find(QString::fromUtf8(name));
+}
+
+bool WizardTest::loaded(const char* name)
+{
+    return Registry::instance().isLoaded(QString::fromUtf8(name));
+}
+
+bool WizardTest::visible(const char* name)
+{
+    return page(name) && page(name)->isVisible();
+}
+
+void WizardTest::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void WizardTest::type(const char* form, const char* box, const std::string& text)
+{
+    QLineEdit* edit = page(form)->control<QLineEdit>(box);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    // One key press per character, umlauts included.
+    for (const QChar ch : QString::fromStdString(text))
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void WizardTest::click(const char* form, const char* button)
+{
+    QTest::mouseClick(page(form)->button(button), Qt::LeftButton);
+    settle();
+}
+
+void WizardTest::closeByUser(const char* form)
+{
+    page(form)->close();
+    settle();
+}
+
+Lines WizardTest::file(const std::string& base)
+{
+    return splitLines(readBytes(base + ".txt"));
+}
+
+void WizardTest::expectPageWindows(const std::vector<PageWindow>& pages, const QString& title)
+{
+    for (const PageWindow& p : pages) {
+        SCOPED_TRACE(p.name);
+        forms::Form* form = forms::open(QString::fromUtf8(p.name));
+        EXPECT_EQ(form->windowTitle(), title);
+        EXPECT_FALSE(form->windowIcon().isNull());
+        EXPECT_FALSE(form->isMaximized());
+        EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(form->clientArea()->size(), QSize(forms::px(p.width), forms::px(p.height)));
+        const QPoint screenCentre = form->screen()->availableGeometry().center();
+        // Centred, give or take the window frame.
+        EXPECT_LE(std::abs(form->frameGeometry().center().x() - screenCentre.x()), 4);
+        EXPECT_LE(std::abs(form->frameGeometry().center().y() - screenCentre.y()), 4);
+        EXPECT_EQ(form->focusWidget(), form->control("Text1"));
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+        forms::unload(QString::fromUtf8(p.name));
+        settle();
+    }
+}
+
+void WizardTest::expectControls(const std::vector<PageControl>& rows)
+{
+    for (const PageControl& r : rows) {
+        SCOPED_TRACE(std::string(r.form) + "." + r.control);
+        QWidget* widget = Registry::instance().load(QString::fromUtf8(r.form))->control(r.control);
+        EXPECT_EQ(widget->geometry(), QRect(forms::px(r.left), forms::px(r.top), forms::px(r.width), forms::px(r.height)));
+        EXPECT_EQ(captionOf(widget), QString::fromUtf8(r.caption));
+    }
+}
+
+void WizardTest::expectCaptionsWhollyVisible(const std::vector<const char*>& pages)
+{
+    for (const char* name : pages) {
+        forms::Form* form = Registry::instance().load(QString::fromUtf8(name));
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            SCOPED_TRACE(std::string(name) + "." + label->objectName().toStdString());
+            // Every line stands in the box; the last line's descent may lose a pixel.
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(label->width()), label->height() + 1);
+            else
+                EXPECT_LE(label->sizeHint().width(), label->width());
+        }
+        for (QPushButton* button : form->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(std::string(name) + "." + button->objectName().toStdString());
+            EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+        }
+    }
+}
+
+void WizardTest::expectTabOrders(const std::vector<TabOrder>& orders)
+{
+    for (const auto& [name, order] : orders) {
+        SCOPED_TRACE(name);
+        QApplication::setActiveWindow(forms::open(QString::fromUtf8(name)));
+        std::vector<std::string> visited;
+        for (std::size_t i = 0; i <= order.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            visited.push_back(focus->objectName().toStdString());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        std::vector<std::string> expected(order.begin(), order.end());
+        expected.push_back(order.front());  // round again
+        EXPECT_EQ(visited, expected);
+        forms::unload(QString::fromUtf8(name));
+        settle();
+    }
+}
+
+void WizardTest::expectAccessibleNames(const std::vector<AccessibleName>& cases)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + "." + c.control);
+        QWidget* widget = Registry::instance().load(QString::fromUtf8(c.form))->control(c.control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
+    }
+}
+
+void WizardTest::expectNextShownBeforePreviousGoes(const std::vector<PageStep>& steps)
+{
+    std::vector<std::unique_ptr<DisappearWatch>> watches;
+    for (const PageStep& step : steps) {
+        const char* next = step.next;
+        watches.push_back(std::make_unique<DisappearWatch>(page(step.page), [next] { return visible(next); }));
+        click(step.page, step.button);
+    }
+    for (std::size_t i = 0; i < watches.size(); ++i) {
+        SCOPED_TRACE(steps[i].page);
+        EXPECT_TRUE(watches[i]->seen());
+        EXPECT_TRUE(watches[i]->nextWasVisible());
+    }
+}
+
+}  // namespace vsk::test
