@@ -44,7 +44,7 @@ case "$action" in
   test)
     # Unit and widget tests, then the end-to-end suite against the real program under Xvfb.
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" -LE e2e
-    ctest --test-dir "$build" --output-on-failure -L e2e
+    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" -L e2e
 
     # The unit and widget tests once more, built with AddressSanitizer and UBSan; any report fails.
     sanitize="${build}-sanitize"

@@ -159,7 +159,7 @@ list_windows() {
 }
 
 window_type() {
-    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | sed -n 's/.*_NET_WM_WINDOW_TYPE_\([A-Z_]*\).*/\1/p' | head -n 1
+    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | sed -n 's/^[^=]*= *//p' | sed 's/_NET_WM_WINDOW_TYPE_//g'
 }
 
 # geometry WIN: GX GY (absolute, of the window's own area, frame excluded), GW GH.
