@@ -7,6 +7,7 @@
 #include "forms/channels.h"
 #include "forms/messages.h"
 #include "forms/registry.h"
+#include "forms/wizard.h"
 
 namespace vsk {
 
@@ -94,39 +95,12 @@ const ControlTable kPage4 = {
 };
 // clang-format on
 
-ReportChannel& cityChannel()
-{
-    return channels().city;
-}
-
-// The user's close, or a failed write: the report keeps what reached it.
-void abandonCity(QWidget* page)
-{
-    try {
-        CityReport{cityChannel()}.abandon();
-    } catch (const ReportError& error) {
-        warn(page, reportFailureText(error), kTitle);
-    }
-}
-
-// One block of the report from a later page. A write that fails abandons the city the way
-// the user's close would, so the file keeps exactly what reached it and nothing claims success.
-template <class Write>
-bool writeBlock(Form* page, Write write)
-{
-    try {
-        CityReport report{cityChannel()};
-        write(report);
-        return true;
-    } catch (const ReportError& error) {
-        const QString name = page->formName();
-        abandonCity(page);
-        warn(page, reportFailureText(error) + QStringLiteral("\n\nDie Stadt wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war."),
-             kTitle);
-        forms::unload(name);
-        return false;
-    }
-}
+const Wizard kCity{[]() -> ReportChannel& { return channels().city; },
+                   [](ReportChannel& channel) { CityReport{channel}.abandon(); },
+                   kTitle,
+                   QStringLiteral("Es ist noch eine Stadt in Bearbeitung. Stellen sie diese zuerst fertig oder schließen sie ihre Seite, "
+                                  "bevor sie eine neue Stadt beginnen."),
+                   QStringLiteral("\n\nDie Stadt wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war.")};
 
 }  // namespace
 
@@ -137,23 +111,8 @@ City::City() : Form(pageWindow("City", 4710, 3240), kPage1)
 
 void City::Command1_Click()
 {
-    // The report in progress keeps its file; a second city would cut it off.
-    if (cityChannel().isOpen()) {
-        warn(this,
-             QStringLiteral("Es ist noch eine Stadt in Bearbeitung. Stellen sie diese zuerst fertig oder schließen sie ihre Seite, "
-                            "bevor sie eine neue Stadt beginnen."),
-             kTitle);
-        return;
-    }
-    try {
-        CityReport{cityChannel()}.begin(text("Text1"), text("Text2"), text("Text3"));
-    } catch (const ReportError& error) {
-        // A channel that fails closes itself; the user can correct the name and try again.
-        warn(this, reportFailureText(error), kTitle);
-        return;
-    }
-    forms::open(QStringLiteral("City2"));
-    forms::hide(QStringLiteral("City"));
+    kCity.start<CityReport>(
+        this, [&](CityReport& report) { report.begin(text("Text1"), text("Text2"), text("Text3")); }, QStringLiteral("City2"));
 }
 
 City2::City2() : Form(pageWindow("City2", 4680, 3600), kPage2)
@@ -165,21 +124,20 @@ City2::City2() : Form(pageWindow("City2", 4680, 3600), kPage2)
 void City2::Command1_Click()
 {
     const CityTemple temple{text("Text1"), text("Text2"), text("Text3"), text("Text4")};
-    if (writeBlock(this, [&](CityReport& report) { report.addTemple(temple); }))
+    if (kCity.writeBlock<CityReport>(this, [&](CityReport& report) { report.addTemple(temple); }))
         inform(this, QStringLiteral("Tempel erfolgreich hinzugefügt !!!"), kTitle);
 }
 
 void City2::Command2_Click()
 {
-    if (!writeBlock(this, [](CityReport& report) { report.endTemples(); }))
+    if (!kCity.writeBlock<CityReport>(this, [](CityReport& report) { report.endTemples(); }))
         return;
-    forms::open(QStringLiteral("City3"));
-    forms::unload(QStringLiteral("City2"));
+    Wizard::turnPage(this, QStringLiteral("City3"));
 }
 
 void City2::Form_Unload(bool&)
 {
-    abandonCity(this);
+    kCity.abandon(this);
 }
 
 City3::City3() : Form(pageWindow("City3", 4680, 4140), kPage3)
@@ -192,21 +150,20 @@ void City3::Command1_Click()
 {
     // Text5 stands under "Spezielle Informationen:", Text4 under "Namen der Angestellten:".
     const CityBusiness business{text("Text1"), text("Text2"), text("Text3"), text("Text5"), text("Text4")};
-    if (writeBlock(this, [&](CityReport& report) { report.addBusiness(business); }))
+    if (kCity.writeBlock<CityReport>(this, [&](CityReport& report) { report.addBusiness(business); }))
         inform(this, QStringLiteral("Betrieb / Dienstleistung erfolgreich hinzugefügt !!!"), kTitle);
 }
 
 void City3::Command2_Click()
 {
-    if (!writeBlock(this, [](CityReport& report) { report.endBusinesses(); }))
+    if (!kCity.writeBlock<CityReport>(this, [](CityReport& report) { report.endBusinesses(); }))
         return;
-    forms::open(QStringLiteral("City4"));
-    forms::unload(QStringLiteral("City3"));
+    Wizard::turnPage(this, QStringLiteral("City4"));
 }
 
 void City3::Form_Unload(bool&)
 {
-    abandonCity(this);
+    kCity.abandon(this);
 }
 
 City4::City4() : Form(pageWindow("City4", 4680, 6810), kPage4)
@@ -220,7 +177,7 @@ void City4::Command1_Click()
                                 text("Text5"), text("Text6"), text("Text7"), text("Text8")};
     const std::string firstName = text("Text9");
     const std::string lastName = text("Text10");
-    if (!writeBlock(this, [&](CityReport& report) { report.finish(specials, firstName, lastName); }))
+    if (!kCity.writeBlock<CityReport>(this, [&](CityReport& report) { report.finish(specials, firstName, lastName); }))
         return;
     inform(this, QStringLiteral("Ihre Stadt wurde erfolgreich gespeichert"), kTitle);
     forms::unload(QStringLiteral("City"));
@@ -230,7 +187,7 @@ void City4::Command1_Click()
 void City4::Form_Unload(bool&)
 {
     // After the finish the report is closed already and this does nothing.
-    abandonCity(this);
+    kCity.abandon(this);
 }
 
 void defineCityForms()

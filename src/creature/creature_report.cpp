@@ -7,12 +7,6 @@ namespace vsk {
 
 namespace {
 
-void writeSentenceIf(ReportChannel& channel, bool condition, const char* sentence)
-{
-    if (condition)
-        channel.writeLine(sentence);
-}
-
 void writeNoteIf(ReportChannel& channel, const std::string& note)
 {
     if (!note.empty())
@@ -38,43 +32,42 @@ void writeCreatureReport(ReportChannel& channel, const CreatureSheet& s)
     writeEmptyLines(channel, 3);
     channel.writeLine("ALLGEMEINER LEBENSRAUM DER KREATUR:");
     writeEmptyLines(channel, 1);
-    writeSentenceIf(channel, s.livesOnLand == 1, "Die Kreatur lebt auf dem Land.");
-    writeSentenceIf(channel, s.livesInWater == 1, "Die Kreatur lebt im Wasser.");
-    writeSentenceIf(channel, s.livesInOtherSphere == 1, "Die Kreatur lebt in einer anderen Sphäre.");
+    writeLineIf(channel, s.livesOnLand == 1, "Die Kreatur lebt auf dem Land.");
+    writeLineIf(channel, s.livesInWater == 1, "Die Kreatur lebt im Wasser.");
+    writeLineIf(channel, s.livesInOtherSphere == 1, "Die Kreatur lebt in einer anderen Sphäre.");
     writeNoteIf(channel, s.habitatNote);
     writeEmptyLines(channel, 3);
     channel.writeLine("RASSE DER KREATUR:");
     writeEmptyLines(channel, 1);
-    writeSentenceIf(channel, s.human == 1, "Die Kreatur ist menschlich.");
-    writeSentenceIf(channel, s.elven == 1, "Die Kreatur ist elfisch.");
-    writeSentenceIf(channel, s.dwarven == 1, "Die Kreatur ist zwergisch.");
-    writeSentenceIf(channel, s.orcish == 1, "Die Kreatur ist orkisch, goblinisch, ogrisch...");
-    writeSentenceIf(channel, s.animal == 1, "Die Kreatur ist tierisch.");
-    writeSentenceIf(channel, s.spherical == 1, "Die Kreatur ist sphärisch.");
-    writeSentenceIf(channel, s.undead == 1, "Die Kreatur ist untot.");
-    writeSentenceIf(channel, s.magical == 1, "Die Kreatur ist magisch.");
-    writeSentenceIf(channel, s.holy == 1, "Die Kreatur ist heilig.");
-    writeSentenceIf(channel, s.useful == 1, "Die Kreatur ist nützlich.");
+    writeLineIf(channel, s.human == 1, "Die Kreatur ist menschlich.");
+    writeLineIf(channel, s.elven == 1, "Die Kreatur ist elfisch.");
+    writeLineIf(channel, s.dwarven == 1, "Die Kreatur ist zwergisch.");
+    writeLineIf(channel, s.orcish == 1, "Die Kreatur ist orkisch, goblinisch, ogrisch...");
+    writeLineIf(channel, s.animal == 1, "Die Kreatur ist tierisch.");
+    writeLineIf(channel, s.spherical == 1, "Die Kreatur ist sphärisch.");
+    writeLineIf(channel, s.undead == 1, "Die Kreatur ist untot.");
+    writeLineIf(channel, s.magical == 1, "Die Kreatur ist magisch.");
+    writeLineIf(channel, s.holy == 1, "Die Kreatur ist heilig.");
+    writeLineIf(channel, s.useful == 1, "Die Kreatur ist nützlich.");
     writeNoteIf(channel, s.raceNote);
     writeEmptyLines(channel, 3);
     channel.writeLine("FÄHIGKEITEN DER KREATUR:");
     writeEmptyLines(channel, 1);
-    writeSentenceIf(channel, s.canSwim == 1, "Die Kreatur kann schwimmen.");
-    writeSentenceIf(channel, s.canFly == 1, "Die Kreatur kann fliegen.");
-    writeSentenceIf(channel, s.canUseWeapons == 1, "Die Kreatur kann Waffen verwenden.");
-    writeSentenceIf(channel, s.canCastSpells == 1, "Die Kreatur kann zaubern.");
-    writeSentenceIf(channel, s.canClimb == 1, "Die Kreatur kann klettern.");
+    writeLineIf(channel, s.canSwim == 1, "Die Kreatur kann schwimmen.");
+    writeLineIf(channel, s.canFly == 1, "Die Kreatur kann fliegen.");
+    writeLineIf(channel, s.canUseWeapons == 1, "Die Kreatur kann Waffen verwenden.");
+    writeLineIf(channel, s.canCastSpells == 1, "Die Kreatur kann zaubern.");
+    writeLineIf(channel, s.canClimb == 1, "Die Kreatur kann klettern.");
     writeNoteIf(channel, s.abilitiesNote);
     writeEmptyLines(channel, 3);
     channel.writeLine("INTELLIGENZGRAD:");
     writeEmptyLines(channel, 1);
-    writeSentenceIf(channel, s.intelligence == 1, "Die Kreatur folgt nur ihren Instinkten.");
-    writeSentenceIf(channel, s.intelligence == 2, "Die Kreatur besitzt eine einfache Form von Intelligenz.");
-    writeSentenceIf(channel, s.intelligence == 3, "Die Kreatur besitzt eine ausgeprägte Form von Intelligenz.");
-    writeSentenceIf(channel, s.intelligence == 4, "Die Kreatur besitzt eine sehr ausgeprägte Form von Intelligenz.");
-    writeSentenceIf(channel, s.intelligence == 5, "Die Kreatur besitzt eine perfekte Form von Intelligenz.");
-    if (s.intelligence == 6)
-        channel.writeLine("Der Intelligenzwert der Kreatur beträgt " + s.intelligenceValue + " Punkte.");
+    writeLineIf(channel, s.intelligence == 1, "Die Kreatur folgt nur ihren Instinkten.");
+    writeLineIf(channel, s.intelligence == 2, "Die Kreatur besitzt eine einfache Form von Intelligenz.");
+    writeLineIf(channel, s.intelligence == 3, "Die Kreatur besitzt eine ausgeprägte Form von Intelligenz.");
+    writeLineIf(channel, s.intelligence == 4, "Die Kreatur besitzt eine sehr ausgeprägte Form von Intelligenz.");
+    writeLineIf(channel, s.intelligence == 5, "Die Kreatur besitzt eine perfekte Form von Intelligenz.");
+    writeLineIf(channel, s.intelligence == 6, "Der Intelligenzwert der Kreatur beträgt " + s.intelligenceValue + " Punkte.");
     writeEmptyLines(channel, 3);
     channel.writeLine("KÖRPERLICHE EIGENSCHAFTEN DER KREATUR:");
     writeEmptyLines(channel, 1);

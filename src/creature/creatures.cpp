@@ -201,13 +201,9 @@ CreatureSheet Creatures::sheet() const
 
 void Creatures::Command1_Click()
 {
-    try {
-        writeCreatureReport(forms::channels().creature, sheet());
-    } catch (const ReportError& error) {
-        forms::warn(this, forms::reportFailureText(error), QString::fromUtf8(kTitle));
-        return;
-    }
-    forms::inform(this, QStringLiteral("Ihre Kreatur wurde erfolgreich gespeichert !!!"), QString::fromUtf8(kTitle));
+    const QString title = QString::fromUtf8(kTitle);
+    if (forms::writeOrWarn(this, title, [&] { writeCreatureReport(forms::channels().creature, sheet()); }))
+        forms::inform(this, QStringLiteral("Ihre Kreatur wurde erfolgreich gespeichert !!!"), title);
 }
 
 void defineCreatureForms()

@@ -4,11 +4,9 @@
 
 #include <QString>
 
-class QWidget;
+#include "report/report_channel.h"
 
-namespace vsk {
-class ReportError;
-}
+class QWidget;
 
 namespace vsk::forms {
 
@@ -31,5 +29,19 @@ void notify(QWidget* parent, const QString& text, const QString& title = {});
 
 // "Die Datei ... konnte nicht gespeichert werden." with the system's reason.
 QString reportFailureText(const ReportError& error);
+
+// Runs write; a ReportError it throws becomes the warning every form gives for it, naming the
+// file and the reason under title. True when the write went through.
+template <class Write>
+bool writeOrWarn(QWidget* parent, const QString& title, Write write)
+{
+    try {
+        write();
+        return true;
+    } catch (const ReportError& error) {
+        warn(parent, reportFailureText(error), title);
+        return false;
+    }
+}
 
 }  // namespace vsk::forms

@@ -6,6 +6,7 @@
 #include "forms/channels.h"
 #include "forms/messages.h"
 #include "forms/registry.h"
+#include "forms/wizard.h"
 #include "house/house_report.h"
 
 namespace vsk {
@@ -82,46 +83,13 @@ const ControlTable kPage4 = {
 };
 // clang-format on
 
-ReportChannel& houseChannel()
-{
-    return channels().house;
-}
-
-bool buildingInProgress()
-{
-    return houseChannel().isOpen();
-}
-
-// The user's close, or a failed write: the report keeps what reached it.
-void abandonBuilding(QWidget* page)
-{
-    try {
-        houseChannel().close();
-    } catch (const ReportError& error) {
-        warn(page, reportFailureText(error), kTitle);
-    }
-}
-
-// One block of the report from a later page. A write that fails abandons the building the
-// way the user's close would, so the file keeps exactly what reached it and nothing claims success.
-template <class Write>
-bool writeBlock(Form* page, Write write)
-{
-    try {
-        HouseReport report{houseChannel()};
-        write(report);
-        return true;
-    } catch (const ReportError& error) {
-        const QString name = page->formName();
-        abandonBuilding(page);
-        warn(page,
-             reportFailureText(error)
-                 + QStringLiteral("\n\nDas Gebäude wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war."),
-             kTitle);
-        forms::unload(name);
-        return false;
-    }
-}
+// The building's report has no abandon of its own: closing it keeps what was written.
+const Wizard kHouse{[]() -> ReportChannel& { return channels().house; },
+                    [](ReportChannel& channel) { channel.close(); },
+                    kTitle,
+                    QStringLiteral("Es ist noch ein Gebäude in Bearbeitung. Stellen sie es zuerst fertig oder schließen sie seine Seite, "
+                                   "bevor sie ein neues Gebäude beginnen."),
+                    QStringLiteral("\n\nDas Gebäude wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war.")};
 
 }  // namespace
 
@@ -132,29 +100,13 @@ House::House() : Form(pageWindow("House", 4680, 2955), kPage1)
 
 void House::Command1_Click()
 {
-    // The building in progress keeps its file; a second one would cut it off.
-    if (buildingInProgress()) {
-        warn(this,
-             QStringLiteral("Es ist noch ein Gebäude in Bearbeitung. Stellen sie es zuerst fertig oder schließen sie seine Seite, "
-                            "bevor sie ein neues Gebäude beginnen."),
-             kTitle);
-        return;
-    }
-    try {
-        HouseReport{houseChannel()}.begin(text("Text3"));
-    } catch (const ReportError& error) {
-        // A channel that fails closes itself; the user can correct the name and try again.
-        warn(this, reportFailureText(error), kTitle);
-        return;
-    }
-    forms::open(QStringLiteral("House2"));
-    forms::hide(QStringLiteral("House"));
+    kHouse.start<HouseReport>(this, [&](HouseReport& report) { report.begin(text("Text3")); }, QStringLiteral("House2"));
 }
 
 void House::Form_Unload(bool& keepLoaded)
 {
     // The finish reads the author's names from this page.
-    keepLoaded = buildingInProgress();
+    keepLoaded = kHouse.inProgress();
 }
 
 House2::House2() : Form(pageWindow("House2", 4680, 4350), kPage2)
@@ -165,15 +117,14 @@ House2::House2() : Form(pageWindow("House2", 4680, 4350), kPage2)
 void House2::Command1_Click()
 {
     const HouseGeneral general{text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5"), text("Text6")};
-    if (!writeBlock(this, [&](HouseReport& report) { report.writeGeneral(general); }))
+    if (!kHouse.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.writeGeneral(general); }))
         return;
-    forms::open(QStringLiteral("House3"));
-    forms::unload(QStringLiteral("House2"));
+    Wizard::turnPage(this, QStringLiteral("House3"));
 }
 
 void House2::Form_Unload(bool&)
 {
-    abandonBuilding(this);
+    kHouse.abandon(this);
 }
 
 House3::House3() : Form(pageWindow("House3", 4680, 3750), kPage3)
@@ -184,15 +135,14 @@ House3::House3() : Form(pageWindow("House3", 4680, 3750), kPage3)
 void House3::Command1_Click()
 {
     const HouseVisuals visuals{text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5")};
-    if (!writeBlock(this, [&](HouseReport& report) { report.writeVisuals(visuals); }))
+    if (!kHouse.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.writeVisuals(visuals); }))
         return;
-    forms::open(QStringLiteral("House4"));
-    forms::unload(QStringLiteral("House3"));
+    Wizard::turnPage(this, QStringLiteral("House4"));
 }
 
 void House3::Form_Unload(bool&)
 {
-    abandonBuilding(this);
+    kHouse.abandon(this);
 }
 
 House4::House4() : Form(pageWindow("House4", 4680, 3570), kPage4)
@@ -204,7 +154,7 @@ House4::House4() : Form(pageWindow("House4", 4680, 3570), kPage4)
 void House4::Command1_Click()
 {
     const HouseRoom room{text("Text1"), text("Text2"), text("Text3"), text("Text4")};
-    if (writeBlock(this, [&](HouseReport& report) { report.addRoom(room); }))
+    if (kHouse.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.addRoom(room); }))
         inform(this, QStringLiteral("Der Raum wurde erfolgreich hinzugefügt !!!"), kTitle);
 }
 
@@ -218,9 +168,9 @@ void House4::Command2_Click()
         lastName = first->text("Text2");
     }
     // Closed before the message, so the confirmation stands only for a file that is complete.
-    if (!writeBlock(this, [&](HouseReport& report) {
+    if (!kHouse.writeBlock<HouseReport>(this, [&](HouseReport& report) {
             report.finish(firstName, lastName);
-            houseChannel().close();
+            kHouse.channel().close();
         }))
         return;
     inform(this, QStringLiteral("Das Gebäude wurde erfolgreich gespeichert !!!"), kTitle);
@@ -229,7 +179,7 @@ void House4::Command2_Click()
 
 void House4::Form_Unload(bool&)
 {
-    abandonBuilding(this);
+    kHouse.abandon(this);
 }
 
 void defineHouseForms()

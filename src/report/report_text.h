@@ -13,6 +13,13 @@ inline std::string banner(int stars, const std::string& toolWord, int spaces, co
     return run + " " + toolWord + std::string(static_cast<std::string::size_type>(spaces), ' ') + makerNotice + " " + run;
 }
 
+// A sentence that stands in the report only when its box is ticked or its option chosen.
+inline void writeLineIf(ReportChannel& channel, bool condition, const std::string& line)
+{
+    if (condition)
+        channel.writeLine(line);
+}
+
 inline void writeEmptyLines(ReportChannel& channel, int count)
 {
     for (int i = 0; i < count; ++i)

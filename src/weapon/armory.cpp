@@ -160,15 +160,13 @@ void Armory::Text12_Change()
 void Armory::Command1_Click()
 {
     ReportChannel& channel = forms::channels().weapon;
-    try {
+    const bool saved = forms::writeOrWarn(this, QString::fromUtf8(kTitle), [&] {
         writeWeaponReport(channel, sheet());
         // Committed before the confirmation: a report that fails at its end is never announced as saved.
         channel.closeAll();
-    } catch (const ReportError& error) {
-        forms::warn(this, forms::reportFailureText(error), QString::fromUtf8(kTitle));
-        return;
-    }
-    forms::inform(this, QStringLiteral("Die Waffe wurde erfolgreich erstellt und gespeichert."), QStringLiteral("Hinweis"));
+    });
+    if (saved)
+        forms::inform(this, QStringLiteral("Die Waffe wurde erfolgreich erstellt und gespeichert."), QStringLiteral("Hinweis"));
 }
 
 void defineWeaponForms()

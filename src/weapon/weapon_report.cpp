@@ -5,16 +5,6 @@
 
 namespace vsk {
 
-namespace {
-
-void writeSentenceIf(ReportChannel& channel, int check, const char* sentence)
-{
-    if (check == 1)
-        channel.writeLine(sentence);
-}
-
-}  // namespace
-
 void writeWeaponReport(ReportChannel& channel, const WeaponSheet& s)
 {
     channel.open(s.fileName);
@@ -33,21 +23,19 @@ void writeWeaponReport(ReportChannel& channel, const WeaponSheet& s)
     channel.writeLine("SCHADEN DER WAFFE:  " + s.damageDice + "W+" + s.damageBonus);
     channel.writeLine("KÖRPERKRAFTZUSCHLAG:  KK-" + s.strengthBonus);
     channel.writeLine("WAFFENVERGLEICH:  " + s.comparisonLeft + " / " + s.comparisonRight);
-    if (s.indestructible == 1)
-        channel.writeLine("BRUCHFAKTOR:  Die Waffe ist unzerstörbar.");
-    if (s.indestructible == 0)
-        channel.writeLine("BRUCHFAKTOR:  " + s.breakageFactor);
+    writeLineIf(channel, s.indestructible == 1, "BRUCHFAKTOR:  Die Waffe ist unzerstörbar.");
+    writeLineIf(channel, s.indestructible == 0, "BRUCHFAKTOR:  " + s.breakageFactor);
     writeEmptyLines(channel, 3);
     channel.writeLine("BESONDERE EIGENSCHAFTEN DER WAFFE:");
     writeEmptyLines(channel, 1);
-    writeSentenceIf(channel, s.isUnique, "Die Waffe ist einzigartig.");
-    writeSentenceIf(channel, s.privilegedOnly, "Die Waffe ist nur für Privilegierte.");
-    writeSentenceIf(channel, s.isMagic, "Die Waffe ist magisch.");
-    writeSentenceIf(channel, s.isRitual, "Die Waffe ist eine rituelle bzw. religi");
-    writeSentenceIf(channel, s.dwarvesOnly, "Die Waffe ist nur für Zwerge geeignet.");
-    writeSentenceIf(channel, s.notForDwarves, "Die Waffe ist nicht für Zwerge geeignet.");
-    writeSentenceIf(channel, s.twoHanded, "Die Waffe ist eine Zweihandwaffe.");
-    writeSentenceIf(channel, s.isIllegal, "Die Waffe ist illegal.");
+    writeLineIf(channel, s.isUnique == 1, "Die Waffe ist einzigartig.");
+    writeLineIf(channel, s.privilegedOnly == 1, "Die Waffe ist nur für Privilegierte.");
+    writeLineIf(channel, s.isMagic == 1, "Die Waffe ist magisch.");
+    writeLineIf(channel, s.isRitual == 1, "Die Waffe ist eine rituelle bzw. religi");
+    writeLineIf(channel, s.dwarvesOnly == 1, "Die Waffe ist nur für Zwerge geeignet.");
+    writeLineIf(channel, s.notForDwarves == 1, "Die Waffe ist nicht für Zwerge geeignet.");
+    writeLineIf(channel, s.twoHanded == 1, "Die Waffe ist eine Zweihandwaffe.");
+    writeLineIf(channel, s.isIllegal == 1, "Die Waffe ist illegal.");
     writeEmptyLines(channel, 3);
     channel.writeLine("HANDELSTECHNISCHE EIGENSCHAFTEN DER WAFFE:");
     writeEmptyLines(channel, 1);

@@ -6,7 +6,6 @@
 
 #include "city/city_pages.h"
 #include "city/city_report.h"
-#include "file_size_limit.h"
 #include "weapon/armory.h"
 #include "weapon/weapon_report.h"
 #include "wizard_test.h"
@@ -425,31 +424,13 @@ TEST_F(CityWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
 {
     fs::create_symlink("/dev/full", "voll.txt");
     channels().weapon.open("belegt");
-    struct Case {
-        const char* base;
-        const char* file;
-        std::string reason;
-    };
-    const Case cases[] = {
-        {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
-        {"fehlt/stadt", "fehlt/stadt.txt", germanReason(ENOENT)},
-        {"voll", "voll.txt", germanReason(ENOSPC)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.base);
-        recorder_.clear();
-        forms::open(QStringLiteral("City"));
-        type("City", "Text1", "Thorwal");
-        type("City", "Text3", c.base);
-        click("City", "Command1");
-
-        ASSERT_NO_FATAL_FAILURE(
-            expectOneWarning(QStringLiteral("VSK-City"), QString::fromUtf8(c.file), QString::fromStdString(c.reason)));
-        EXPECT_TRUE(visible("City"));
-        EXPECT_EQ(page("City")->text("Text1"), "Thorwal");
-        EXPECT_FALSE(loaded("City2"));
-        EXPECT_FALSE(channels().city.isOpen());
-    }
+    ASSERT_NO_FATAL_FAILURE(expectPageOneRefuses(
+        {
+            {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
+            {"fehlt/stadt", "fehlt/stadt.txt", germanReason(ENOENT)},
+            {"voll", "voll.txt", germanReason(ENOSPC)},
+        },
+        "City", "Thorwal", "City2", channels().city, QStringLiteral("VSK-City")));
     // The other editor's report was not disturbed.
     EXPECT_TRUE(channels().weapon.isOpen());
     channels().weapon.close();
@@ -481,15 +462,7 @@ TEST_F(CityWizardTest, WriteFailingMidwayAbandonsTheCityWithoutSuccess)
         SCOPED_TRACE(c.name);
         startCity("Riva", "900", "riva");
         c.walk();
-        const std::string before = readBytes("riva.txt");
-        recorder_.clear();
-        {
-            FileSizeLimit full(before.size());
-            click(c.form, c.button);
-        }
-        ASSERT_NO_FATAL_FAILURE(expectOneWarning(QStringLiteral("VSK-City"), QStringLiteral("riva.txt"),
-                                                 QString::fromStdString(germanReason(EFBIG))));
-        EXPECT_EQ(readBytes("riva.txt"), before);
+        ASSERT_NO_FATAL_FAILURE(expectClickFailsOnAFullDisk(c.form, c.button, "riva", QStringLiteral("VSK-City")));
         EXPECT_FALSE(channels().city.isOpen());
         for (const char* name : {"City2", "City3", "City4"})
             EXPECT_FALSE(loaded(name)) << name;

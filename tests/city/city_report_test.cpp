@@ -14,13 +14,7 @@ using vsk::CitySpecials;
 using vsk::CityTemple;
 using vsk::HeldFiles;
 using vsk::ReportChannel;
-using vsk::test::cityBanner;
-using vsk::test::cp1252;
-using vsk::test::fileOf;
-using vsk::test::Lines;
-using vsk::test::readBytes;
-using vsk::test::splitLines;
-using vsk::test::TempFolder;
+using namespace vsk::test;
 
 namespace {
 

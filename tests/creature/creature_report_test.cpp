@@ -12,13 +12,7 @@
 using vsk::CreatureSheet;
 using vsk::HeldFiles;
 using vsk::ReportChannel;
-using vsk::test::cp1252;
-using vsk::test::creatureBanner;
-using vsk::test::fileOf;
-using vsk::test::Lines;
-using vsk::test::readBytes;
-using vsk::test::splitLines;
-using vsk::test::TempFolder;
+using namespace vsk::test;
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "city/city_pages.h"
-#include "file_size_limit.h"
 #include "house/house_pages.h"
 #include "house/house_report.h"
 #include "weapon/armory.h"
@@ -393,31 +392,13 @@ TEST_F(HouseWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
 {
     fs::create_symlink("/dev/full", "voll.txt");
     channels().city.open("belegt");
-    struct Case {
-        const char* base;
-        const char* file;
-        std::string reason;
-    };
-    const Case cases[] = {
-        {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
-        {"fehlt/haus", "fehlt/haus.txt", germanReason(ENOENT)},
-        {"voll", "voll.txt", germanReason(ENOSPC)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.base);
-        recorder_.clear();
-        forms::open(QStringLiteral("House"));
-        type("House", "Text1", "Hilde");
-        type("House", "Text3", c.base);
-        click("House", "Command1");
-
-        ASSERT_NO_FATAL_FAILURE(
-            expectOneWarning(QStringLiteral("VSK-House"), QString::fromUtf8(c.file), QString::fromStdString(c.reason)));
-        EXPECT_TRUE(visible("House"));
-        EXPECT_EQ(page("House")->text("Text1"), "Hilde");
-        EXPECT_FALSE(loaded("House2"));
-        EXPECT_FALSE(channels().house.isOpen());
-    }
+    ASSERT_NO_FATAL_FAILURE(expectPageOneRefuses(
+        {
+            {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
+            {"fehlt/haus", "fehlt/haus.txt", germanReason(ENOENT)},
+            {"voll", "voll.txt", germanReason(ENOSPC)},
+        },
+        "House", "Hilde", "House2", channels().house, QStringLiteral("VSK-House")));
     EXPECT_TRUE(channels().city.isOpen());
     channels().city.writeLine("Stadt");
     channels().city.close();
@@ -442,15 +423,7 @@ TEST_F(HouseWizardTest, WriteFailingMidwayAbandonsTheBuildingWithoutSuccess)
         SCOPED_TRACE(c.name);
         startBuilding("Hilde", "Brannholt", "voll");
         c.walk();
-        const std::string before = readBytes("voll.txt");
-        recorder_.clear();
-        {
-            FileSizeLimit full(before.size());
-            click(c.form, c.button);
-        }
-        ASSERT_NO_FATAL_FAILURE(expectOneWarning(QStringLiteral("VSK-House"), QStringLiteral("voll.txt"),
-                                                 QString::fromStdString(germanReason(EFBIG))));
-        EXPECT_EQ(readBytes("voll.txt"), before);
+        ASSERT_NO_FATAL_FAILURE(expectClickFailsOnAFullDisk(c.form, c.button, "voll", QStringLiteral("VSK-House")));
         EXPECT_EQ(quitCount(), 0);
         EXPECT_FALSE(channels().house.isOpen());
         for (const char* name : {"House2", "House3", "House4"})

@@ -14,13 +14,7 @@ using vsk::HouseReport;
 using vsk::HouseRoom;
 using vsk::HouseVisuals;
 using vsk::ReportChannel;
-using vsk::test::cp1252;
-using vsk::test::fileOf;
-using vsk::test::houseBanner;
-using vsk::test::Lines;
-using vsk::test::readBytes;
-using vsk::test::splitLines;
-using vsk::test::TempFolder;
+using namespace vsk::test;
 
 namespace {
 

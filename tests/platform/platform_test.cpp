@@ -12,12 +12,7 @@
 
 namespace fs = std::filesystem;
 using namespace vsk::platform;
-using vsk::test::makeExecutable;
-using vsk::test::PathVariable;
-using vsk::test::readBytes;
-using vsk::test::TempFolder;
-using vsk::test::waitForFile;
-using vsk::test::writeBytes;
+using namespace vsk::test;
 
 namespace {
 

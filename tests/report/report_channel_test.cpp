@@ -16,10 +16,7 @@ namespace fs = std::filesystem;
 using vsk::HeldFiles;
 using vsk::ReportChannel;
 using vsk::ReportError;
-using vsk::test::FileSizeLimit;
-using vsk::test::readBytes;
-using vsk::test::TempFolder;
-using vsk::test::writeBytes;
+using namespace vsk::test;
 using Mode = ReportChannel::Mode;
 
 namespace {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 #include <QApplication>
 
 #include "forms/form.h"
@@ -10,11 +8,7 @@
 
 int main(int argc, char** argv)
 {
-    vsk::test::dropRootPrivileges();
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
-    testing::InitGoogleTest(&argc, argv);
+    vsk::test::startTestProgram(argc, argv);
     // Widget tests never need a display, also when CTest lists them.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

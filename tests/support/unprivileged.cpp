@@ -1,7 +1,10 @@
 #include "unprivileged.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #ifndef _WIN32
 #include <grp.h>
@@ -22,6 +25,15 @@ void dropRootPrivileges()
         std::exit(2);
     }
 #endif
+}
+
+void startTestProgram(int& argc, char** argv)
+{
+    dropRootPrivileges();
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    testing::InitGoogleTest(&argc, argv);
 }
 
 }  // namespace vsk::test

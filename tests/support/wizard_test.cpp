@@ -1,5 +1,6 @@
 #include "wizard_test.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include "forms/form.h"
+#include "file_size_limit.h"
 #include "page_watch.h"
 
 namespace vsk::test {
@@ -162,6 +164,38 @@ void WizardTest::expectNextShownBeforePreviousGoes(const std::vector<PageStep>& 
         EXPECT_TRUE(watches[i]->seen());
         EXPECT_TRUE(watches[i]->nextWasVisible());
     }
+}
+
+void WizardTest::expectPageOneRefuses(const std::vector<RefusedName>& names, const char* first, const std::string& text1,
+                                      const char* second, const ReportChannel& report, const QString& title)
+{
+    for (const RefusedName& c : names) {
+        SCOPED_TRACE(c.base);
+        recorder_.clear();
+        forms::open(QString::fromUtf8(first));
+        type(first, "Text1", text1);
+        type(first, "Text3", c.base);
+        click(first, "Command1");
+
+        ASSERT_NO_FATAL_FAILURE(expectOneWarning(title, QString::fromUtf8(c.file), QString::fromStdString(c.reason)));
+        EXPECT_TRUE(visible(first));
+        EXPECT_EQ(page(first)->text("Text1"), text1);
+        EXPECT_FALSE(loaded(second));
+        EXPECT_FALSE(report.isOpen());
+    }
+}
+
+void WizardTest::expectClickFailsOnAFullDisk(const char* form, const char* button, const std::string& base, const QString& title)
+{
+    const std::string before = readBytes(base + ".txt");
+    recorder_.clear();
+    {
+        FileSizeLimit full(before.size());
+        click(form, button);
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        expectOneWarning(title, QString::fromStdString(base + ".txt"), QString::fromStdString(germanReason(EFBIG))));
+    EXPECT_EQ(readBytes(base + ".txt"), before);
 }
 
 }  // namespace vsk::test

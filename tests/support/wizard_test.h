@@ -66,6 +66,21 @@ protected:
     };
     // Each click shows the next page before its own page disappears.
     static void expectNextShownBeforePreviousGoes(const std::vector<PageStep>& steps);
+
+    struct RefusedName {
+        const char* base;    // typed as the file name
+        const char* file;    // the name the warning carries
+        std::string reason;  // part of the German reason
+    };
+    // Page 1's Ok on each name the report cannot take: one warning under title naming the file
+    // and the reason; page 1 stays on screen with the name typed into Text1, page 2 never loads
+    // and the wizard's report is not open.
+    void expectPageOneRefuses(const std::vector<RefusedName>& names, const char* first, const std::string& text1,
+                              const char* second, const ReportChannel& report, const QString& title);
+
+    // The click with the report file unable to grow by a byte: one warning under title naming
+    // the file and the reason, and the file as it was before the click.
+    void expectClickFailsOnAFullDisk(const char* form, const char* button, const std::string& base, const QString& title);
 };
 
 }  // namespace vsk::test

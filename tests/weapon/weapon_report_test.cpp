@@ -10,13 +10,7 @@
 using vsk::HeldFiles;
 using vsk::ReportChannel;
 using vsk::WeaponSheet;
-using vsk::test::cp1252;
-using vsk::test::fileOf;
-using vsk::test::Lines;
-using vsk::test::readBytes;
-using vsk::test::splitLines;
-using vsk::test::TempFolder;
-using vsk::test::weaponBanner;
+using namespace vsk::test;
 
 namespace {
 

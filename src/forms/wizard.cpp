@@ -1,0 +1,34 @@
+#include "forms/wizard.h"
+
+namespace vsk::forms {
+
+Wizard::Wizard(Channel channel, Abandon abandon, QString title, QString busyText, QString abandonedNote)
+    : channel_(channel),
+      abandon_(abandon),
+      title_(std::move(title)),
+      busyText_(std::move(busyText)),
+      abandonedNote_(std::move(abandonedNote))
+{
+}
+
+void Wizard::abandon(QWidget* page) const
+{
+    writeOrWarn(page, title_, [this] { abandon_(channel()); });
+}
+
+void Wizard::turnPage(Form* page, const QString& next)
+{
+    const QString name = page->formName();
+    forms::open(next);
+    forms::unload(name);
+}
+
+void Wizard::abandonAfter(Form* page, const ReportError& error) const
+{
+    const QString name = page->formName();
+    abandon(page);
+    warn(page, reportFailureText(error) + abandonedNote_, title_);
+    forms::unload(name);
+}
+
+}  // namespace vsk::forms
