@@ -122,6 +122,8 @@ LAUNCHER=""
 LAUNCHER_DY=0
 
 wait_for_launcher() {
+    # The first start may build font caches: a longer bound.
+    local E2E_WAIT=$((E2E_WAIT * 3))
     wait_for_window "Brannholt's VSK-Utilities"
     LAUNCHER=$WIN
     [ "$GW" = "$LAUNCHER_CLIENT_WIDTH" ] \

@@ -1,6 +1,7 @@
 # A city abandoned by closing page 3 (Alt+F4): the report keeps what was written. Starting the
 # wizard again shows page 1 with the values typed before; its "Ok" starts the file afresh, and
-# closing page 2 by its close box abandons that one too.
+# closing page 2 by its close box abandons that one too. Closing the launcher then leaves no
+# window, and the program ends although page 1 is still loaded.
 
 wait_for_launcher
 key ctrl+i
@@ -53,5 +54,9 @@ expect_no_window "VSK-City"
 expect_running
 expect_file "nordwacht.txt" city_abandoned_restarted.txt
 
-farewell_and_exit
+# Page 1 stays loaded but hidden: with the launcher closed no window is left, and the program ends.
+activate "$LAUNCHER"
+click_close_box "$LAUNCHER"
+expect_exit 0
+expect_file "nordwacht.txt" city_abandoned_restarted.txt
 expect_folder_holds "nordwacht.txt"

@@ -1,7 +1,14 @@
-# A building with two rooms: Ctrl+H, the title screen, the four pages; the finish ends the
+# A building with two rooms: first the launcher's initial focus and a title screen closed by a key;
+# then Ctrl+H, the title screen, the four pages; the finish ends the
 # program by itself.
 
 wait_for_launcher
+# The focus starts on the weapon button: Space opens the weapon's title screen; Escape closes it.
+key space
+wait_for_title_screen
+key Escape
+wait_active "$LAUNCHER" "the launcher"
+expect_running
 key ctrl+h
 wait_for_title_screen
 click "$TITLE" HouseTitel.Command1

@@ -1,6 +1,6 @@
 # A weapon saved into a folder that does not exist: a warning, nothing created, the form keeps
-# its values and the program runs on; the corrected name then saves. The editor and the
-# launcher are closed through the window manager, and the program ends with its last window.
+# its values and the program runs on; the corrected name then saves. The launcher and then the
+# editor are closed through the window manager, and the program ends with its last window.
 
 wait_for_launcher
 click "$LAUNCHER" Manager.Command1 "$LAUNCHER_DY"
@@ -26,11 +26,13 @@ dismiss_dialog
 expect_file "dolch.txt" save_missing_folder.txt
 expect_folder_holds "dolch.txt"
 
-wait_active "$ARMORY" "VSK-Armory"
-key alt+F4
-expect_no_window "VSK-Armory"
-expect_running
+# The launcher's close box ends nothing while the editor is open; the editor's Alt+F4, the last
+# window, ends the program.
 activate "$LAUNCHER"
 click_close_box "$LAUNCHER"
+expect_no_window "Brannholt's VSK-Utilities"
+expect_running
+activate "$ARMORY"
+key alt+F4
 expect_exit 0
 expect_folder_holds "dolch.txt"

@@ -1,8 +1,14 @@
-# A weapon over the keyboard: Ctrl+A, the title screen's start button, every field in the tab
+# A weapon over the keyboard: the help message, Ctrl+A, the title screen's start button, every field in the tab
 # order (umlauts, a two-line description, the category with the TAB in its list entry, check
 # boxes by Space), the save button, the confirmation, then Ctrl+Q and the farewell.
 
 wait_for_launcher
+# The help message (Ctrl+N) shares the launcher's title and changes nothing.
+key ctrl+n
+wait_for_dialog "Brannholt's VSK-Utilities" "$LAUNCHER"
+dismiss_dialog
+wait_active "$LAUNCHER" "the launcher"
+expect_folder_holds
 key ctrl+a
 wait_for_title_screen
 click "$TITLE" ArmoryTitel.Command1
