@@ -15,7 +15,8 @@ declare -A CTL=(
     [CreaturesTitel.Command1]="150 2280;60 3120;2175;495"
     [CityTitel.Command1]="150 2520;60 3480;1935;375"
     [HouseTitel.Command1]="150 2520;60 3480;1935;375"
-    [ArmoryTitel.Frame1]="150;60;7080;4050"
+    # A bare spot of the panel, left of the tagline and below the logo.
+    [CreaturesTitel.Panel]="150 200;60 3800;0;0"
 
     # The weapon editor.
     [Armory.Text1]="120 120 120;120 360 240;3975;285"

@@ -1,7 +1,15 @@
-# A creature by the mouse: Ctrl+C, the title screen's start button, boxes and check boxes
-# clicked where the form's table puts them, option 6 with a special value, the save button.
+# A creature by the mouse: Ctrl+C and a click on the title screen's panel, then Ctrl+C and its
+# start button; boxes and check boxes clicked where the form's table puts them, option 6 with a
+# special value, the save button.
 
 wait_for_launcher
+# A click on the title screen's bare panel closes it without starting the editor.
+key ctrl+c
+wait_for_title_screen
+click "$TITLE" CreaturesTitel.Panel
+poll "the title screen to close" eval '! xwininfo -id "$TITLE" 2>/dev/null | grep -q IsViewable'
+expect_no_window "VSK-Creatures"
+activate "$LAUNCHER"
 key ctrl+c
 wait_for_title_screen
 click "$TITLE" CreaturesTitel.Command1

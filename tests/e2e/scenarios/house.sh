@@ -1,6 +1,5 @@
-# A building with two rooms: first the launcher's initial focus and a title screen closed by a key;
-# then Ctrl+H, the title screen, the four pages; the finish ends the
-# program by itself.
+# A building with two rooms: first the launcher's initial focus and a title screen closed by a
+# key; then Ctrl+H, the title screen, the four pages; the finish ends the program by itself.
 
 wait_for_launcher
 # The focus starts on the weapon button: Space opens the weapon's title screen; Escape closes it.
