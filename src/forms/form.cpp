@@ -192,10 +192,10 @@ void Form::build(const ControlTable& controls)
             break;
         }
         case Kind::CheckBox:
-            widget = new QCheckBox(caption, container);
+            widget = new CheckBox(caption, container);
             break;
         case Kind::OptionButton:
-            widget = new QRadioButton(caption, container);
+            widget = new OptionButton(caption, container);
             break;
         case Kind::Frame: {
             auto* frame = new Frame(caption, container);

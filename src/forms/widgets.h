@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QColor>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QWidget>
 
@@ -16,6 +18,25 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A check box or option button takes a click anywhere in its box, not only on the mark and caption.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A frame reports a click on its own surface, not on its controls.

@@ -133,6 +133,13 @@ TEST_F(FormsTest, ValuesComeBackExactlyAsTyped)
     EXPECT_EQ(form->checkValue("Check1"), 1);
     QTest::keyClick(form->control("Check1"), Qt::Key_Space);
     EXPECT_EQ(form->checkValue("Check1"), 0);
+    // The blank right part of the box counts as well.
+    QWidget* check = form->control("Check1");
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(check->width() - 2, check->height() / 2));
+    EXPECT_EQ(form->checkValue("Check1"), 1);
+    QWidget* option = form->control("Option3");
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 2, option->height() / 2));
+    EXPECT_TRUE(form->optionValue("Option3"));
 }
 
 TEST_F(FormsTest, OptionButtonsFormOneGroupPerContainer)
