@@ -16,14 +16,14 @@ namespace {
 using namespace forms;
 using pictures::Tool;
 
-FormSpec specOf()
+FormProperties propertiesOf()
 {
-    FormSpec spec{"Infos", "Brannholt's VSK-Utilities - Informationen", 5730, 3555, Tool::Factory, Placement::Manual,
+    FormProperties properties{"Infos", "Brannholt's VSK-Utilities - Informationen", 5730, 3555, Tool::Factory, Placement::Manual,
                   Border::FixedDialog};
-    spec.showInTaskbar = false;
-    spec.left = 2340;
-    spec.top = 1935;
-    return spec;
+    properties.showInTaskbar = false;
+    properties.left = 2340;
+    properties.top = 1935;
+    return properties;
 }
 
 const char* const descriptionText =
@@ -66,7 +66,7 @@ const char* Infos::description()
     return descriptionText;
 }
 
-Infos::Infos() : Form(specOf(), table)
+Infos::Infos() : Form(propertiesOf(), table)
 {
     setText("lblDescription", shownDescription());
     button("cmdOK")->setDefault(true);

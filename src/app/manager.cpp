@@ -18,7 +18,7 @@ using pictures::Tool;
 
 const Font title{"Nosferatu", 15.75};
 
-const FormSpec managerSpec{"Manager", appinfo::title, 7305, 7080, Tool::Factory, Placement::Centred, Border::Sizable};
+const FormProperties managerProperties{"Manager", appinfo::title, 7305, 7080, Tool::Factory, Placement::Centred, Border::Sizable};
 
 const ControlTable table = {
     // name       kind                in  caption                               Left  Top   Width Height TabIndex Other
@@ -49,7 +49,7 @@ const ControlTable table = {
 
 }  // namespace
 
-Manager::Manager() : Form(managerSpec, table)
+Manager::Manager() : Form(managerProperties, table)
 {
     connect(button("Command1"), &QPushButton::clicked, this, &Manager::Command1_Click);
     connect(button("Command2"), &QPushButton::clicked, this, &Manager::Command2_Click);

@@ -64,11 +64,11 @@ const TitleScreenLook looks[] = {
 
 const Font arial{"Arial", 8.25};
 
-FormSpec specOf(const TitleScreenLook& look)
+FormProperties propertiesOf(const TitleScreenLook& look)
 {
-    FormSpec spec{look.name, "", 7380, 4245, {}, Placement::Centred, Border::None};
-    spec.showInTaskbar = false;
-    return spec;
+    FormProperties properties{look.name, "", 7380, 4245, {}, Placement::Centred, Border::None};
+    properties.showInTaskbar = false;
+    return properties;
 }
 
 ControlTable tableOf(const TitleScreenLook& look)
@@ -106,7 +106,7 @@ void keepRightEdge(QWidget* label, int rightTwips)
 
 }  // namespace
 
-TitleScreen::TitleScreen(const TitleScreenLook& look) : Form(specOf(look), tableOf(look)), look_(look)
+TitleScreen::TitleScreen(const TitleScreenLook& look) : Form(propertiesOf(look), tableOf(look)), look_(look)
 {
     keepRightEdge(control("lblPlatform"), 4515 + 2340);
 

@@ -17,9 +17,9 @@ using namespace vsk::forms;
 
 const QString kTitle = QStringLiteral("VSK-City");
 
-FormSpec pageWindow(const char* name, int clientWidth, int clientHeight)
+FormProperties pageWindow(const char* name, int clientWidth, int clientHeight)
 {
-    return FormSpec{name, "VSK-City", clientWidth, clientHeight, pictures::Tool::City, Placement::Centred, Border::Sizable};
+    return FormProperties{name, "VSK-City", clientWidth, clientHeight, pictures::Tool::City, Placement::Centred, Border::Sizable};
 }
 
 // clang-format off

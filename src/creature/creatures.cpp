@@ -20,7 +20,7 @@ const char* const kTitle = "VSK-Creatures";
 
 const Font kBody{"MS Sans Serif", 9.75};
 
-const FormSpec kSpec{"Creatures", kTitle, 4680, 3195, pictures::Tool::Creature, Placement::Maximized, Border::Sizable};
+const FormProperties kProperties{"Creatures", kTitle, 4680, 3195, pictures::Tool::Creature, Placement::Maximized, Border::Sizable};
 
 // clang-format off
 const ControlTable kControls = {
@@ -135,7 +135,7 @@ void wrapCaption(QPushButton* button)
 
 }  // namespace
 
-Creatures::Creatures() : Form(kSpec, kControls)
+Creatures::Creatures() : Form(kProperties, kControls)
 {
     wrapCaption(button("Command1"));
     connect(button("Command1"), &QPushButton::clicked, this, &Creatures::Command1_Click);

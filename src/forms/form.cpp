@@ -77,10 +77,10 @@ bool hasOwnFont(const Font& font)
     return font.family || font.points > 0 || font.bold || font.underline;
 }
 
-Qt::WindowFlags flagsFor(const FormSpec& spec)
+Qt::WindowFlags flagsFor(const FormProperties& properties)
 {
-    Qt::WindowFlags flags = spec.showInTaskbar ? Qt::Window : Qt::Tool;
-    switch (spec.border) {
+    Qt::WindowFlags flags = properties.showInTaskbar ? Qt::Window : Qt::Tool;
+    switch (properties.border) {
     case Border::Sizable:
         break;
     case Border::FixedDialog:
@@ -115,28 +115,28 @@ QFont standardFont()
     return font;
 }
 
-Form::Form(const FormSpec& spec, const ControlTable& controls, QWidget* parent)
-    : QWidget(parent, flagsFor(spec)), name_(QString::fromUtf8(spec.name)), spec_(spec), client_(new QWidget(this))
+Form::Form(const FormProperties& properties, const ControlTable& controls, QWidget* parent)
+    : QWidget(parent, flagsFor(properties)), name_(QString::fromUtf8(properties.name)), properties_(properties), client_(new QWidget(this))
 {
     setObjectName(name_);
     // Qt leaves tool windows (forms kept out of the taskbar) out of the last-window rule;
     // here every form counts, so an open title screen keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, true);
-    setWindowTitle(QString::fromUtf8(spec.caption));
-    if (spec.icon)
-        setWindowIcon(pictures::icon(*spec.icon));
+    setWindowTitle(QString::fromUtf8(properties.caption));
+    if (properties.icon)
+        setWindowIcon(pictures::icon(*properties.icon));
     setFont(standardFont());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     client_->setObjectName(QStringLiteral("clientArea"));
-    client_->setMinimumSize(px(spec.clientWidth), px(spec.clientHeight));
+    client_->setMinimumSize(px(properties.clientWidth), px(properties.clientHeight));
     layout->addWidget(client_, 1);
 
     build(controls);
-    resize(px(spec.clientWidth), px(spec.clientHeight));
-    if (spec.border == Border::FixedDialog || spec.border == Border::None)
+    resize(px(properties.clientWidth), px(properties.clientHeight));
+    if (properties.border == Border::FixedDialog || properties.border == Border::None)
         setFixedSize(sizeHint());
 }
 
@@ -385,9 +385,9 @@ QMenuBar* Form::addMenuBar()
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("menuBar"));
     layout()->setMenuBar(bar);
-    resize(width(), px(spec_.clientHeight) + bar->sizeHint().height());
-    if (spec_.border == Border::FixedDialog || spec_.border == Border::None)
-        setFixedSize(px(spec_.clientWidth), px(spec_.clientHeight) + bar->sizeHint().height());
+    resize(width(), px(properties_.clientHeight) + bar->sizeHint().height());
+    if (properties_.border == Border::FixedDialog || properties_.border == Border::None)
+        setFixedSize(px(properties_.clientWidth), px(properties_.clientHeight) + bar->sizeHint().height());
     return bar;
 }
 

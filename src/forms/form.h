@@ -18,7 +18,7 @@ namespace vsk::forms {
 enum class Placement {
     Centred,    // the client area centred on the screen when the form is loaded
     Maximized,  // opened maximized
-    Manual,     // the client area at FormSpec::left, top (twips) from the screen's top left corner
+    Manual,     // the client area at FormProperties::left, top (twips) from the screen's top left corner
     System,     // where the window system puts it
 };
 
@@ -28,7 +28,7 @@ enum class Border {
     None,         // no title bar at all
 };
 
-struct FormSpec {
+struct FormProperties {
     const char* name;
     const char* caption;
     int clientWidth;  // twips
@@ -45,11 +45,11 @@ struct FormSpec {
 class Form : public QWidget {
     Q_OBJECT
 public:
-    Form(const FormSpec& spec, const ControlTable& controls, QWidget* parent = nullptr);
+    Form(const FormProperties& properties, const ControlTable& controls, QWidget* parent = nullptr);
     ~Form() override;
 
     const QString& formName() const { return name_; }
-    const FormSpec& spec() const { return spec_; }
+    const FormProperties& properties() const { return properties_; }
     // The area the control table's positions refer to (below a menu bar, if any).
     QWidget* clientArea() const { return client_; }
 
@@ -87,7 +87,7 @@ private:
     void build(const ControlTable& controls);
 
     QString name_;
-    FormSpec spec_;
+    FormProperties properties_;
     QWidget* client_;
     std::map<std::string, QWidget*> controls_;
     QList<QWidget*> tabOrder_;

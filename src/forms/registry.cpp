@@ -15,8 +15,8 @@ namespace {
 
 void place(Form* form)
 {
-    const FormSpec& spec = form->spec();
-    switch (spec.placement) {
+    const FormProperties& properties = form->properties();
+    switch (properties.placement) {
     case Placement::Centred: {
         const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
         if (screen)
@@ -26,7 +26,7 @@ void place(Form* form)
     }
     case Placement::Manual:
         // The position is the client area's, not the window frame's.
-        form->setGeometry(QRect(QPoint(px(spec.left), px(spec.top)), form->size()));
+        form->setGeometry(QRect(QPoint(px(properties.left), px(properties.top)), form->size()));
         break;
     case Placement::Maximized:
     case Placement::System:
@@ -70,7 +70,7 @@ Form* Registry::open(const QString& name)
     Form* form = load(name);
     if (!form->shownOnce_) {
         place(form);
-        if (form->spec().placement == Placement::Maximized)
+        if (form->properties().placement == Placement::Maximized)
             form->showMaximized();
         else
             form->show();

@@ -17,9 +17,9 @@ using namespace vsk::forms;
 
 const QString kTitle = QStringLiteral("VSK-House");
 
-FormSpec pageWindow(const char* name, int clientWidth, int clientHeight)
+FormProperties pageWindow(const char* name, int clientWidth, int clientHeight)
 {
-    return FormSpec{name, "VSK-House", clientWidth, clientHeight, pictures::Tool::House, Placement::Centred, Border::Sizable};
+    return FormProperties{name, "VSK-House", clientWidth, clientHeight, pictures::Tool::House, Placement::Centred, Border::Sizable};
 }
 
 // clang-format off

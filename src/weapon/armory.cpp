@@ -25,7 +25,7 @@ const char* const kInitialCategory = "Wählen sie die Art der Waffe";
 
 const Font kLarge{"MS Sans Serif", 13.5};
 
-const FormSpec kSpec{"Armory", kTitle, 4680, 3195, pictures::Tool::Weapon, Placement::Maximized, Border::Sizable};
+const FormProperties kProperties{"Armory", kTitle, 4680, 3195, pictures::Tool::Weapon, Placement::Maximized, Border::Sizable};
 
 // clang-format off
 const ControlTable kControls = {
@@ -108,7 +108,7 @@ const struct {
 
 }  // namespace
 
-Armory::Armory() : Form(kSpec, kControls)
+Armory::Armory() : Form(kProperties, kControls)
 {
     auto* combo = control<QComboBox>("Combo1");
     for (const auto& category : kCategories)

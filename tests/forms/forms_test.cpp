@@ -18,7 +18,7 @@ namespace {
 
 using test::UiTest;
 
-const FormSpec sampleSpec{"Sample", "Beispiel", 6000, 4500, pictures::Tool::Weapon};
+const FormProperties sampleProperties{"Sample", "Beispiel", 6000, 4500, pictures::Tool::Weapon};
 
 // Rows out of TabIndex order on purpose, a frame with its own option group, a label naming a box.
 const ControlTable sampleTable = {
@@ -38,7 +38,7 @@ const ControlTable sampleTable = {
 
 class Sample : public Form {
 public:
-    Sample() : Form(sampleSpec, sampleTable) {}
+    Sample() : Form(sampleProperties, sampleTable) {}
     void Form_Load() override { ++loads; }
     void Form_Unload(bool& keepLoaded) override
     {
