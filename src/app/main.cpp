@@ -1,23 +1,14 @@
 #include <QApplication>
 
 #include "app/app_forms.h"
+#include "city/city_pages.h"
+#include "creature/creatures.h"
 #include "forms/channels.h"
 #include "forms/form.h"
 #include "forms/registry.h"
-#include "pictures/pictures.h"
-
-#ifdef VSK_HAVE_WEAPON
-#include "weapon/armory.h"
-#endif
-#ifdef VSK_HAVE_CREATURE
-#include "creature/creatures.h"
-#endif
-#ifdef VSK_HAVE_CITY
-#include "city/city_pages.h"
-#endif
-#ifdef VSK_HAVE_HOUSE
 #include "house/house_pages.h"
-#endif
+#include "pictures/pictures.h"
+#include "weapon/armory.h"
 
 int main(int argc, char** argv)
 {
@@ -32,18 +23,10 @@ int main(int argc, char** argv)
     vsk::forms::setChannels(&channels);
 
     vsk::defineAppForms();
-#ifdef VSK_HAVE_WEAPON
     vsk::defineWeaponForms();
-#endif
-#ifdef VSK_HAVE_CREATURE
     vsk::defineCreatureForms();
-#endif
-#ifdef VSK_HAVE_CITY
     vsk::defineCityForms();
-#endif
-#ifdef VSK_HAVE_HOUSE
     vsk::defineHouseForms();
-#endif
 
     vsk::forms::open(QStringLiteral("Manager"));
     const int result = QApplication::exec();
