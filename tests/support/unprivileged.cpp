@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,26 @@ void dropRootPrivileges()
         std::perror("dropping root privileges for the tests");
         std::exit(2);
     }
+    // Root's home and the build folder may be closed to "nobody" (a checkout under /root):
+    // the tests get a working folder and a home of their own.
+    static std::string home;
+    std::string pattern = (std::filesystem::temp_directory_path() / "vsk-tests-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        std::perror("making a home for the tests");
+        std::exit(2);
+    }
+    home = pattern;
+    if (::chdir(home.c_str()) != 0) {
+        std::perror("entering the tests' home");
+        std::exit(2);
+    }
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    });
 #endif
 }
 
