@@ -32,6 +32,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+# A font cache left incomplete by the installation makes every first start of the program
+# scan all fonts at once; bring it up to date (it does nothing when it is).
+if command -v fc-cache >/dev/null; then
+  fc-cache || true
+fi
 
 cmake -S "$here" -B "$build" -G Ninja -DVSK_BUILD_BENCH=ON
 cmake --build "$build" --parallel
