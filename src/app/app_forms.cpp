@@ -3,14 +3,14 @@
 #include "app/infos.h"
 #include "app/manager.h"
 #include "app/title_screens.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "vsk/app_info.h"
 
 namespace vsk {
 
 void defineAppForms()
 {
-    forms::Registry& registry = forms::Registry::instance();
+    forms::FormRegistry& registry = forms::FormRegistry::instance();
     registry.define(QStringLiteral("Manager"), [] { return new Manager; });
     registry.define(QStringLiteral("Infos"), [] { return new Infos; });
     defineTitleScreens();

@@ -6,7 +6,7 @@
 
 #include "app/app_forms.h"
 #include "app/sys_info.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "vsk/app_info.h"
 
 namespace vsk {
@@ -83,7 +83,7 @@ void Infos::Form_Load()
 
 void Infos::cmdOK_Click()
 {
-    if (Registry::instance().find(formName()) == this)
+    if (FormRegistry::instance().find(formName()) == this)
         forms::unload(formName());
 }
 

@@ -5,7 +5,7 @@
 #include "creature/creatures.h"
 #include "forms/channels.h"
 #include "forms/form.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "house/house_pages.h"
 #include "pictures/pictures.h"
 #include "weapon/armory.h"
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
 
     // Every report keeps what was written so far; no form's own close handler runs.
     channels.closeAll();
-    vsk::forms::Registry::instance().discardAll();
+    vsk::forms::FormRegistry::instance().discardAll();
     vsk::forms::setChannels(nullptr);
     return result;
 }

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "forms/messages.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "vsk/app_info.h"
 
 namespace vsk {

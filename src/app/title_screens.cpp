@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "app/app_forms.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "forms/widgets.h"
 #include "vsk/app_info.h"
 
@@ -150,7 +150,7 @@ void TitleScreen::Frame1_Click()
 void TitleScreen::unloadSelf()
 {
     // A second key already queued must not reach a fresh screen opened under the same name.
-    if (Registry::instance().find(formName()) == this)
+    if (FormRegistry::instance().find(formName()) == this)
         forms::unload(formName());
 }
 
@@ -173,7 +173,7 @@ bool TitleScreen::eventFilter(QObject* watched, QEvent* event)
 void defineTitleScreens()
 {
     for (const TitleScreenLook& look : looks)
-        Registry::instance().define(QString::fromUtf8(look.name), [&look] { return new TitleScreen(look); });
+        FormRegistry::instance().define(QString::fromUtf8(look.name), [&look] { return new TitleScreen(look); });
 }
 
 }  // namespace vsk

@@ -6,7 +6,7 @@
 #include "city/city_report.h"
 #include "forms/channels.h"
 #include "forms/messages.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "forms/wizard.h"
 
 namespace vsk {
@@ -192,7 +192,7 @@ void City4::Form_Unload(bool&)
 
 void defineCityForms()
 {
-    Registry& registry = Registry::instance();
+    FormRegistry& registry = FormRegistry::instance();
     registry.define(QStringLiteral("City"), [] { return new City; });
     registry.define(QStringLiteral("City2"), [] { return new City2; });
     registry.define(QStringLiteral("City3"), [] { return new City3; });

@@ -7,7 +7,7 @@
 #include "creature/creature_report.h"
 #include "forms/channels.h"
 #include "forms/messages.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "report/report_channel.h"
 
 namespace vsk {
@@ -208,7 +208,7 @@ void Creatures::Command1_Click()
 
 void defineCreatureForms()
 {
-    forms::Registry::instance().define(QStringLiteral("Creatures"), [] { return new Creatures; });
+    forms::FormRegistry::instance().define(QStringLiteral("Creatures"), [] { return new Creatures; });
 }
 
 }  // namespace vsk

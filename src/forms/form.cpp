@@ -17,7 +17,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "forms/widgets.h"
 
 namespace vsk::forms {
@@ -393,7 +393,7 @@ QMenuBar* Form::addMenuBar()
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    Registry& registry = Registry::instance();
+    FormRegistry& registry = FormRegistry::instance();
     if (unloadingByCode_ || registry.isEnding()) {
         event->accept();
         return;

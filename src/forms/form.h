@@ -83,7 +83,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class Registry;
+    friend class FormRegistry;
     void build(const ControlTable& controls);
 
     QString name_;

@@ -4,7 +4,7 @@
 
 #include "forms/form.h"
 #include "forms/messages.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "report/report_channel.h"
 
 namespace vsk::forms {

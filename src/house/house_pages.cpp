@@ -5,7 +5,7 @@
 
 #include "forms/channels.h"
 #include "forms/messages.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "forms/wizard.h"
 #include "house/house_report.h"
 
@@ -163,7 +163,7 @@ void House4::Command2_Click()
     // The names as page 1 holds them now: the user may have changed them meanwhile.
     std::string firstName;
     std::string lastName;
-    if (const Form* first = Registry::instance().find(QStringLiteral("House"))) {
+    if (const Form* first = FormRegistry::instance().find(QStringLiteral("House"))) {
         firstName = first->text("Text1");
         lastName = first->text("Text2");
     }
@@ -184,7 +184,7 @@ void House4::Form_Unload(bool&)
 
 void defineHouseForms()
 {
-    Registry& registry = Registry::instance();
+    FormRegistry& registry = FormRegistry::instance();
     registry.define(QStringLiteral("House"), [] { return new House; });
     registry.define(QStringLiteral("House2"), [] { return new House2; });
     registry.define(QStringLiteral("House3"), [] { return new House3; });

@@ -8,7 +8,7 @@
 
 #include "forms/channels.h"
 #include "forms/messages.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "report/report_channel.h"
 #include "vsk/app_info.h"
 #include "weapon/weapon_report.h"
@@ -171,7 +171,7 @@ void Armory::Command1_Click()
 
 void defineWeaponForms()
 {
-    forms::Registry::instance().define(QStringLiteral("Armory"), [] { return new Armory; });
+    forms::FormRegistry::instance().define(QStringLiteral("Armory"), [] { return new Armory; });
 }
 
 }  // namespace vsk

@@ -23,7 +23,7 @@ void FakeEditor::Form_Load()
 
 void defineFakeEditor(const char* name)
 {
-    forms::Registry& registry = forms::Registry::instance();
+    forms::FormRegistry& registry = forms::FormRegistry::instance();
     if (!registry.isDefined(QString::fromUtf8(name)))
         registry.define(QString::fromUtf8(name), [name] { return new FakeEditor(name); });
 }

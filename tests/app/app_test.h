@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "app/app_forms.h"
-#include "forms/registry.h"
-#include "platform/registry.h"
+#include "forms/form_registry.h"
+#include "platform/windows_registry.h"
 #include "programs.h"
 #include "ui_test.h"
 
@@ -30,7 +30,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
         return static_cast<T*>(form);
     }
-    static bool isLoaded(const char* name) { return forms::Registry::instance().isLoaded(QString::fromUtf8(name)); }
+    static bool isLoaded(const char* name) { return forms::FormRegistry::instance().isLoaded(QString::fromUtf8(name)); }
     // Deferred deletions of unloaded forms happen.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };

@@ -92,7 +92,7 @@ TEST_F(ManagerTest, StandsAsItsTableSays)
 TEST_F(ManagerTest, StartsAloneWithTheFocusOnTheWeaponButtonAndTouchesNoFile)
 {
     Manager* m = openManager();
-    EXPECT_EQ(forms::Registry::instance().loadedNames(), QStringList{"Manager"});
+    EXPECT_EQ(forms::FormRegistry::instance().loadedNames(), QStringList{"Manager"});
     EXPECT_EQ(QApplication::focusWidget(), m->button("Command1"));
     EXPECT_TRUE(folder_.entries().empty());
     EXPECT_TRUE(messages().empty());
@@ -179,7 +179,7 @@ TEST_F(ManagerTest, EveryWayInOpensTheTitleScreenOnceAndBringsItForward)
             SCOPED_TRACE(t);
             Manager* m = openManager();
             triggers[t](m);
-            forms::Form* title = forms::Registry::instance().find(way.form);
+            forms::Form* title = forms::FormRegistry::instance().find(way.form);
             ASSERT_NE(title, nullptr);
             EXPECT_TRUE(title->isVisible());
             EXPECT_TRUE(m->isVisible());
@@ -187,7 +187,7 @@ TEST_F(ManagerTest, EveryWayInOpensTheTitleScreenOnceAndBringsItForward)
             // Once more from the launcher: the same screen, no second one.
             openManager();
             triggers[t](m);
-            EXPECT_EQ(forms::Registry::instance().find(way.form), title);
+            EXPECT_EQ(forms::FormRegistry::instance().find(way.form), title);
             EXPECT_TRUE(QTest::qWaitForWindowActive(title, 1000));
             const auto screens = QApplication::topLevelWidgets();
             EXPECT_EQ(std::count_if(screens.begin(), screens.end(),
@@ -210,7 +210,7 @@ TEST_F(ManagerTest, AboutBoxOpensBesideTheLauncher)
         else
             QTest::keyClick(m, Qt::Key_U, Qt::ControlModifier);
         ASSERT_TRUE(isLoaded("Infos"));
-        EXPECT_TRUE(forms::Registry::instance().find("Infos")->isVisible());
+        EXPECT_TRUE(forms::FormRegistry::instance().find("Infos")->isVisible());
         EXPECT_TRUE(m->isVisible());
         EXPECT_TRUE(m->isEnabled());
         forms::unload("Infos");
@@ -231,7 +231,7 @@ TEST_F(ManagerTest, HelpMessageChangesNothingAndCanBeShownAgain)
         EXPECT_EQ(message.title, "Brannholt's VSK-Utilities");
     }
     EXPECT_EQ(quitCount(), 0);
-    EXPECT_EQ(forms::Registry::instance().loadedNames(), QStringList{"Manager"});
+    EXPECT_EQ(forms::FormRegistry::instance().loadedNames(), QStringList{"Manager"});
     EXPECT_TRUE(folder_.entries().empty());
 }
 
@@ -244,7 +244,7 @@ public:
 
 TEST_F(ManagerTest, FarewellThenTheEndOfEverythingWhicheverWayItIsChosen)
 {
-    forms::Registry::instance().define("Counting", [] { return new CountingForm; });
+    forms::FormRegistry::instance().define("Counting", [] { return new CountingForm; });
     const std::function<void(Manager*)> ways[] = {
         [](Manager* m) { QTest::mouseClick(m->button("Command3"), Qt::LeftButton); },
         [](Manager* m) { m->findChild<QAction*>("BeendenItem")->trigger(); },
@@ -253,7 +253,7 @@ TEST_F(ManagerTest, FarewellThenTheEndOfEverythingWhicheverWayItIsChosen)
     for (std::size_t way = 0; way < std::size(ways); ++way) {
         SCOPED_TRACE(way);
         recorder_.clear();
-        forms::Registry::instance().resetEnding();
+        forms::FormRegistry::instance().resetEnding();
         CountingForm::unloads = 0;
         const int quitsBefore = quitCount();
 
@@ -279,7 +279,7 @@ TEST_F(ManagerTest, FarewellThenTheEndOfEverythingWhicheverWayItIsChosen)
         EXPECT_EQ(messages()[0].title, "Auf Wiedersehen !!!");
         EXPECT_FALSE(endedWhileShown);
         EXPECT_EQ(quitCount(), quitsBefore + 1);
-        EXPECT_TRUE(forms::Registry::instance().loadedNames().isEmpty());
+        EXPECT_TRUE(forms::FormRegistry::instance().loadedNames().isEmpty());
         EXPECT_EQ(CountingForm::unloads, 0);
         EXPECT_FALSE(channels().city.isOpen());
         EXPECT_EQ(readBytes("stadt" + std::to_string(way) + ".txt"), "Tempel: Halle des Lichts\r\n");
@@ -292,7 +292,7 @@ TEST_F(ManagerTest, FarewellThenTheEndOfEverythingWhicheverWayItIsChosen)
 TEST_F(ManagerTest, AnOpenMessageBoxCannotKeepTheProgramAlive)
 {
     forms::setPresenter({});
-    forms::Registry::instance().setQuitHandler({});
+    forms::FormRegistry::instance().setQuitHandler({});
     Manager* m = openManager();
     bool boxWasOpen = false;
     bool informReturned = false;
@@ -308,7 +308,7 @@ TEST_F(ManagerTest, AnOpenMessageBoxCannotKeepTheProgramAlive)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(boxWasOpen);
     EXPECT_TRUE(informReturned);
-    EXPECT_TRUE(forms::Registry::instance().loadedNames().isEmpty());
+    EXPECT_TRUE(forms::FormRegistry::instance().loadedNames().isEmpty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -341,12 +341,12 @@ TEST_F(ManagerTest, CloseBoxClosesOnlyTheLauncher)
     EXPECT_EQ(quitCount(), 0);
     EXPECT_FALSE(isLoaded("Manager"));
     ASSERT_TRUE(isLoaded("HouseTitel") && isLoaded("Infos"));
-    EXPECT_TRUE(forms::Registry::instance().find("HouseTitel")->isVisible());
-    EXPECT_TRUE(forms::Registry::instance().find("Infos")->isVisible());
+    EXPECT_TRUE(forms::FormRegistry::instance().find("HouseTitel")->isVisible());
+    EXPECT_TRUE(forms::FormRegistry::instance().find("Infos")->isVisible());
 
-    EXPECT_EQ(runEventLoop([] { forms::Registry::instance().find("Infos")->close(); }, stillRunning), stillRunning);
+    EXPECT_EQ(runEventLoop([] { forms::FormRegistry::instance().find("Infos")->close(); }, stillRunning), stillRunning);
     // The program ends with the last of its windows.
-    EXPECT_EQ(runEventLoop([] { forms::Registry::instance().find("HouseTitel")->close(); }, stillRunning), 0);
+    EXPECT_EQ(runEventLoop([] { forms::FormRegistry::instance().find("HouseTitel")->close(); }, stillRunning), 0);
     EXPECT_TRUE(messages().empty());
 }
 

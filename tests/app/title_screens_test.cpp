@@ -63,7 +63,7 @@ TEST_F(TitleScreenTest, StartingAnEditorThatIsNotThereFailsLoudly)
     int tried = 0;
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.form);
-        if (forms::Registry::instance().isDefined(s.editor))
+        if (forms::FormRegistry::instance().isDefined(s.editor))
             continue;  // an earlier test in this process put a stand-in there
         ++tried;
         TitleScreen* screen = openScreen(s);
@@ -205,7 +205,7 @@ TEST_F(TitleScreenTest, StartButtonOpensTheEditorThenLeaves)
         QTest::mouseClick(t->button("Command1"), Qt::LeftButton);
 
         ASSERT_TRUE(isLoaded(s.editor));
-        EXPECT_TRUE(forms::Registry::instance().find(s.editor)->isVisible());
+        EXPECT_TRUE(forms::FormRegistry::instance().find(s.editor)->isVisible());
         EXPECT_FALSE(isLoaded(s.form));
         // The title screen was still up when the editor came: never a moment without a window.
         EXPECT_NE(std::find(FakeEditor::visibleAtLoad.begin(), FakeEditor::visibleAtLoad.end(), s.form),

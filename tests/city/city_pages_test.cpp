@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 using namespace vsk;
 using namespace vsk::test;
 using forms::Icon;
-using forms::Registry;
+using forms::FormRegistry;
 
 namespace {
 
@@ -497,7 +497,7 @@ TEST_F(CityWizardTest, AWeaponSavedWhileACityIsBetweenPagesGoesIntoItsOwnFile)
     EXPECT_EQ(file("gareth"), encoded(opening("Gareth", "1") + temple(kTemple) + kEndTemples + kEndBusinesses
                                       + finish(CitySpecials{}, "", "")));
     // The same weapon written alone gives the same bytes: nothing of the city went into it.
-    WeaponSheet sheet = Registry::instance().find<Armory>(QStringLiteral("Armory"))->sheet();
+    WeaponSheet sheet = FormRegistry::instance().find<Armory>(QStringLiteral("Armory"))->sheet();
     sheet.fileName = "allein";
     forms::ReportChannels alone;
     writeWeaponReport(alone.weapon, sheet);
@@ -518,7 +518,7 @@ TEST_F(CityWizardTest, ProgramEndDuringACityKeepsThePartialReport)
     EXPECT_EQ(quitCount(), 1);
     EXPECT_FALSE(channels().city.isOpen());
     EXPECT_EQ(file("festum"), encoded(opening("Festum", "2") + temple(kTemple) + kEndTemples));
-    EXPECT_TRUE(Registry::instance().loadedNames().isEmpty());
+    EXPECT_TRUE(FormRegistry::instance().loadedNames().isEmpty());
 }
 
 TEST_F(CityWizardTest, NoHiddenPageIsLeftVisibleOrLoadedAfterTheCity)

@@ -22,7 +22,7 @@
 #include "editor_test.h"
 #include "file_size_limit.h"
 #include "forms/messages.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "forms/widgets.h"
 #include "pictures/pictures.h"
 #include "report_bytes.h"
@@ -458,7 +458,7 @@ TEST_F(CreaturesTest, ClosingDiscardsWithoutQuestionAndOpeningAgainIsEmpty)
 
     form()->close();
     QApplication::processEvents();
-    EXPECT_FALSE(forms::Registry::instance().isLoaded(QStringLiteral("Creatures")));
+    EXPECT_FALSE(forms::FormRegistry::instance().isLoaded(QStringLiteral("Creatures")));
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(folder_.entries().empty());
 
@@ -591,7 +591,7 @@ TEST_F(CreaturesTest, FromTheLauncherThroughTheTitleScreenToTheSavedFile)
 {
     defineAppForms();
     forms::unload(QStringLiteral("Creatures"));
-    auto& registry = forms::Registry::instance();
+    auto& registry = forms::FormRegistry::instance();
     forms::Form* manager = forms::open(QStringLiteral("Manager"));
 
     form_ = startFromTheLauncher(manager, "Command2", "CreaturesTitel");

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "forms/widgets.h"
 #include "ui_test.h"
 
@@ -54,7 +54,7 @@ class FormsTest : public UiTest {
 protected:
     FormsTest()
     {
-        Registry::instance().define("Sample", [] { return new Sample; });
+        FormRegistry::instance().define("Sample", [] { return new Sample; });
     }
     Sample* openSample() { return static_cast<Sample*>(open("Sample")); }
 };
@@ -202,7 +202,7 @@ TEST_F(FormsTest, ClickOnALabelIsNotAClickOnItsFrame)
 
 TEST_F(FormsTest, OneInstancePerNameLoadedOnce)
 {
-    Registry& registry = Registry::instance();
+    FormRegistry& registry = FormRegistry::instance();
     Sample* form = openSample();
     form->setText("Text1", "bleibt");
     registry.hide("Sample");
@@ -222,7 +222,7 @@ TEST_F(FormsTest, OneInstancePerNameLoadedOnce)
 
 TEST_F(FormsTest, UserClosingRunsFormUnloadAndDiscardsOrHides)
 {
-    Registry& registry = Registry::instance();
+    FormRegistry& registry = FormRegistry::instance();
     Sample* form = openSample();
     form->keep = true;
     form->close();
@@ -246,7 +246,7 @@ TEST_F(FormsTest, ProgramEndDiscardsEveryFormWithoutFormUnloadAndClosesReports)
     channels().city.writeLine("Zeile");
     endProgram();
     EXPECT_EQ(quitCount(), 1);
-    EXPECT_FALSE(Registry::instance().isLoaded("Sample"));
+    EXPECT_FALSE(FormRegistry::instance().isLoaded("Sample"));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->unloads, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 using namespace vsk;
 using namespace vsk::test;
 using forms::Icon;
-using forms::Registry;
+using forms::FormRegistry;
 
 namespace {
 
@@ -245,9 +245,9 @@ TEST_F(HouseWizardTest, FinishedBuildingWritesEveryBlockAndEndsTheProgram)
         EXPECT_EQ(messages().back().text, QStringLiteral("Das Gebäude wurde erfolgreich gespeichert !!!"));
         EXPECT_EQ(messages().back().title, QStringLiteral("VSK-House"));
         EXPECT_EQ(quitCount(), quitsBefore + 1);
-        EXPECT_TRUE(Registry::instance().loadedNames().isEmpty());
+        EXPECT_TRUE(FormRegistry::instance().loadedNames().isEmpty());
         recorder_.onShow({});
-        Registry::instance().resetEnding();
+        FormRegistry::instance().resetEnding();
     }
 }
 
@@ -268,7 +268,7 @@ TEST_F(HouseWizardTest, FinishEndsTheProgramWithAnotherEditorOpen)
 
     EXPECT_EQ(quitCount(), 1);
     EXPECT_FALSE(loaded("Armory"));
-    EXPECT_TRUE(Registry::instance().loadedNames().isEmpty());
+    EXPECT_TRUE(FormRegistry::instance().loadedNames().isEmpty());
     EXPECT_FALSE(channels().city.isOpen());
     EXPECT_EQ(readBytes("stadt.txt"), cityBefore);
     EXPECT_EQ(file("stadt").size(), 14u);  // the opening block, no author line
@@ -446,7 +446,7 @@ TEST_F(HouseWizardTest, ProgramEndDuringABuildingKeepsThePartialReport)
     EXPECT_EQ(quitCount(), 1);
     EXPECT_FALSE(channels().house.isOpen());
     EXPECT_EQ(file("ende"), encoded(opening() + general(kGeneral) + visuals(kVisuals) + room(kRoom)));
-    EXPECT_TRUE(Registry::instance().loadedNames().isEmpty());
+    EXPECT_TRUE(FormRegistry::instance().loadedNames().isEmpty());
 }
 
 TEST_F(HouseWizardTest, HiddenPageOneKeepsNoWindowOnScreen)

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/process.h"
-#include "platform/registry.h"
+#include "platform/windows_registry.h"
 #include "programs.h"
 #include "temp_folder.h"
 

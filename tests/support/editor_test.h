@@ -99,7 +99,7 @@ protected:
     // The launcher's button, then the title screen's start button, as the user goes.
     Editor* startFromTheLauncher(forms::Form* launcher, const char* launcherButton, const char* titleScreen)
     {
-        forms::Registry& registry = forms::Registry::instance();
+        forms::FormRegistry& registry = forms::FormRegistry::instance();
         QTest::mouseClick(launcher->button(launcherButton), Qt::LeftButton);
         forms::Form* title = registry.find(QString::fromUtf8(titleScreen));
         EXPECT_NE(title, nullptr);

@@ -57,8 +57,8 @@ MessageRecorder::~MessageRecorder()
 UiTest::UiTest()
 {
     forms::setChannels(&channels_);
-    forms::Registry::instance().resetEnding();
-    forms::Registry::instance().setQuitHandler([this] { ++quits_; });
+    forms::FormRegistry::instance().resetEnding();
+    forms::FormRegistry::instance().setQuitHandler([this] { ++quits_; });
 }
 
 int UiTest::informations() const
@@ -81,7 +81,7 @@ void UiTest::expectOneWarning(const QString& title, const QString& file, const Q
 
 UiTest::~UiTest()
 {
-    forms::Registry& registry = forms::Registry::instance();
+    forms::FormRegistry& registry = forms::FormRegistry::instance();
     registry.discardAll();
     channels_.closeAll();
     forms::setChannels(nullptr);

@@ -8,7 +8,7 @@
 
 #include "forms/channels.h"
 #include "forms/messages.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "temp_folder.h"
 
 class QWidget;

@@ -18,16 +18,16 @@
 
 namespace vsk::test {
 
-using forms::Registry;
+using forms::FormRegistry;
 
 forms::Form* WizardTest::page(const char* name)
 {
-    return Registry::instance().find(QString::fromUtf8(name));
+    return FormRegistry::instance().find(QString::fromUtf8(name));
 }
 
 bool WizardTest::loaded(const char* name)
 {
-    return Registry::instance().isLoaded(QString::fromUtf8(name));
+    return FormRegistry::instance().isLoaded(QString::fromUtf8(name));
 }
 
 bool WizardTest::visible(const char* name)
@@ -95,7 +95,7 @@ void WizardTest::expectControls(const std::vector<PageControl>& rows)
 {
     for (const PageControl& r : rows) {
         SCOPED_TRACE(std::string(r.form) + "." + r.control);
-        QWidget* widget = Registry::instance().load(QString::fromUtf8(r.form))->control(r.control);
+        QWidget* widget = FormRegistry::instance().load(QString::fromUtf8(r.form))->control(r.control);
         EXPECT_EQ(widget->geometry(), QRect(forms::px(r.left), forms::px(r.top), forms::px(r.width), forms::px(r.height)));
         EXPECT_EQ(captionOf(widget), QString::fromUtf8(r.caption));
     }
@@ -104,7 +104,7 @@ void WizardTest::expectControls(const std::vector<PageControl>& rows)
 void WizardTest::expectCaptionsWhollyVisible(const std::vector<const char*>& pages)
 {
     for (const char* name : pages) {
-        forms::Form* form = Registry::instance().load(QString::fromUtf8(name));
+        forms::Form* form = FormRegistry::instance().load(QString::fromUtf8(name));
         for (QLabel* label : form->findChildren<QLabel*>()) {
             SCOPED_TRACE(std::string(name) + "." + label->objectName().toStdString());
             // Every line stands in the box; the last line's descent may lose a pixel.
@@ -144,7 +144,7 @@ void WizardTest::expectAccessibleNames(const std::vector<AccessibleName>& cases)
 {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + "." + c.control);
-        QWidget* widget = Registry::instance().load(QString::fromUtf8(c.form))->control(c.control);
+        QWidget* widget = FormRegistry::instance().load(QString::fromUtf8(c.form))->control(c.control);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));

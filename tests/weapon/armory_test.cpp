@@ -19,7 +19,7 @@
 #include "editor_test.h"
 #include "file_size_limit.h"
 #include "forms/messages.h"
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 #include "pictures/pictures.h"
 #include "report_bytes.h"
 #include "vsk/app_info.h"
@@ -422,7 +422,7 @@ TEST_F(ArmoryTest, StaysOpenAndSavingAgainReplacesTheFile)
     click("Check7");
     clickSave();
     ASSERT_EQ(informations(), 1);
-    EXPECT_TRUE(forms::Registry::instance().isLoaded(QStringLiteral("Armory")));
+    EXPECT_TRUE(forms::FormRegistry::instance().isLoaded(QStringLiteral("Armory")));
     EXPECT_TRUE(armory()->isVisible());
     EXPECT_EQ(armory()->text("Text1"), "Dolch");
     EXPECT_EQ(armory()->checkValue("Check7"), 1);
@@ -460,7 +460,7 @@ TEST_F(ArmoryTest, ClosingDiscardsWithoutQuestionAndOpeningAgainIsEmpty)
 
     armory()->close();
     QApplication::processEvents();
-    EXPECT_FALSE(forms::Registry::instance().isLoaded(QStringLiteral("Armory")));
+    EXPECT_FALSE(forms::FormRegistry::instance().isLoaded(QStringLiteral("Armory")));
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(folder_.entries().empty());
 
@@ -607,7 +607,7 @@ TEST_F(ArmoryTest, FromTheLauncherThroughTheTitleScreenToTheSavedFile)
 {
     defineAppForms();
     forms::unload(QStringLiteral("Armory"));
-    auto& registry = forms::Registry::instance();
+    auto& registry = forms::FormRegistry::instance();
     forms::Form* manager = forms::open(QStringLiteral("Manager"));
 
     form_ = startFromTheLauncher(manager, "Command1", "ArmoryTitel");

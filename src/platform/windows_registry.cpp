@@ -1,4 +1,4 @@
-#include "platform/registry.h"
+#include "platform/windows_registry.h"
 
 #include <algorithm>
 #include <cctype>

@@ -12,10 +12,10 @@
 namespace vsk::forms {
 
 // One instance per form, addressed by its name.
-class Registry {
+class FormRegistry {
 public:
     using Factory = std::function<Form*()>;
-    static Registry& instance();
+    static FormRegistry& instance();
 
     void define(const QString& name, Factory factory);
     bool isDefined(const QString& name) const;
@@ -59,9 +59,9 @@ private:
     bool ending_ = false;
 };
 
-inline Form* open(const QString& name) { return Registry::instance().open(name); }
-inline void hide(const QString& name) { Registry::instance().hide(name); }
-inline void unload(const QString& name) { Registry::instance().unload(name); }
-inline void endProgram() { Registry::instance().endProgram(); }
+inline Form* open(const QString& name) { return FormRegistry::instance().open(name); }
+inline void hide(const QString& name) { FormRegistry::instance().hide(name); }
+inline void unload(const QString& name) { FormRegistry::instance().unload(name); }
+inline void endProgram() { FormRegistry::instance().endProgram(); }
 
 }  // namespace vsk::forms

@@ -1,4 +1,4 @@
-#include "forms/registry.h"
+#include "forms/form_registry.h"
 
 #include <stdexcept>
 
@@ -36,23 +36,23 @@ void place(Form* form)
 
 }  // namespace
 
-Registry& Registry::instance()
+FormRegistry& FormRegistry::instance()
 {
-    static Registry registry;
+    static FormRegistry registry;
     return registry;
 }
 
-void Registry::define(const QString& name, Factory factory)
+void FormRegistry::define(const QString& name, Factory factory)
 {
     factories_[name] = std::move(factory);
 }
 
-bool Registry::isDefined(const QString& name) const
+bool FormRegistry::isDefined(const QString& name) const
 {
     return factories_.count(name) != 0;
 }
 
-Form* Registry::load(const QString& name)
+Form* FormRegistry::load(const QString& name)
 {
     if (Form* form = find(name))
         return form;
@@ -65,7 +65,7 @@ Form* Registry::load(const QString& name)
     return form;
 }
 
-Form* Registry::open(const QString& name)
+Form* FormRegistry::open(const QString& name)
 {
     Form* form = load(name);
     if (!form->shownOnce_) {
@@ -86,13 +86,13 @@ Form* Registry::open(const QString& name)
     return form;
 }
 
-void Registry::hide(const QString& name)
+void FormRegistry::hide(const QString& name)
 {
     if (Form* form = find(name))
         form->hide();
 }
 
-void Registry::unload(const QString& name)
+void FormRegistry::unload(const QString& name)
 {
     Form* form = find(name);
     if (!form)
@@ -103,18 +103,18 @@ void Registry::unload(const QString& name)
     form->deleteLater();
 }
 
-bool Registry::isLoaded(const QString& name) const
+bool FormRegistry::isLoaded(const QString& name) const
 {
     return find(name) != nullptr;
 }
 
-Form* Registry::find(const QString& name) const
+Form* FormRegistry::find(const QString& name) const
 {
     const auto found = loaded_.find(name);
     return found == loaded_.end() ? nullptr : found->second.data();
 }
 
-QStringList Registry::loadedNames() const
+QStringList FormRegistry::loadedNames() const
 {
     QStringList names;
     for (const auto& [name, form] : loaded_)
@@ -123,7 +123,7 @@ QStringList Registry::loadedNames() const
     return names;
 }
 
-void Registry::endProgram()
+void FormRegistry::endProgram()
 {
     ending_ = true;
     // A message box still open would run its own event loop on; it goes with everything else.
@@ -149,12 +149,12 @@ void Registry::endProgram()
         QCoreApplication::exit(0);
 }
 
-void Registry::setQuitHandler(std::function<void()> handler)
+void FormRegistry::setQuitHandler(std::function<void()> handler)
 {
     quit_ = std::move(handler);
 }
 
-void Registry::discardAll()
+void FormRegistry::discardAll()
 {
     for (auto& [name, form] : loaded_)
         delete form.data();
@@ -162,7 +162,7 @@ void Registry::discardAll()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void Registry::forget(Form* form)
+void FormRegistry::forget(Form* form)
 {
     for (auto it = loaded_.begin(); it != loaded_.end(); ++it) {
         if (it->second == form) {
@@ -172,7 +172,7 @@ void Registry::forget(Form* form)
     }
 }
 
-void Registry::quitIfNothingVisible()
+void FormRegistry::quitIfNothingVisible()
 {
     if (!QGuiApplication::quitOnLastWindowClosed())
         return;
