@@ -142,12 +142,21 @@ TEST_F(TitleScreenTest, ACharacterKeyDismissesWithoutStartingTheTool)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         bool dismisses;
+        const char* text = nullptr;  // what X gives the key; nullptr: what the test tool gives
     };
     const Key keys[] = {
-        {Qt::Key_A, {}, true},          {Qt::Key_A, Qt::ShiftModifier, true}, {Qt::Key_Escape, {}, true},
-        {Qt::Key_Return, {}, true},     {Qt::Key_Enter, {}, true},            {Qt::Key_Space, {}, true},
+        {Qt::Key_A, {}, true},          {Qt::Key_A, Qt::ShiftModifier, true}, {Qt::Key_Escape, {}, true, "\x1b"},
+        {Qt::Key_Return, {}, true, "\r"}, {Qt::Key_Enter, {}, true, "\r"},     {Qt::Key_Space, {}, true},
         {Qt::Key_5, {}, true},          {Qt::Key_Tab, {}, false},             {Qt::Key_Left, {}, false},
         {Qt::Key_F1, {}, false},        {Qt::Key_Shift, {}, false},           {Qt::Key_V, Qt::AltModifier, false},
+        // Under X these carry control characters; on the forms' platform Backspace and Ctrl+A type
+        // theirs, Delete types none.
+        {Qt::Key_Backspace, {}, true, "\b"},
+        {Qt::Key_A, Qt::ControlModifier, true, "\x01"},
+        {Qt::Key_Delete, {}, false, "\x7f"},
+        {Qt::Key_Delete, Qt::KeypadModifier, false, "\x7f"},
+        // Alt+F4 that reaches the program is the window's close; the tool does not start either.
+        {Qt::Key_F4, Qt::AltModifier, true},
     };
     for (const Screen& s : screens) {
         defineFakeEditor(s.editor);
@@ -155,7 +164,11 @@ TEST_F(TitleScreenTest, ACharacterKeyDismissesWithoutStartingTheTool)
             SCOPED_TRACE(std::string(s.form) + " key " + QKeySequence(k.modifiers | k.key).toString().toStdString());
             TitleScreen* t = openScreen(s);
             ASSERT_EQ(QApplication::focusWidget(), t->button("Command1"));
-            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+            if (k.text)
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), k.key, QString::fromLatin1(k.text),
+                                    k.modifiers);
+            else
+                QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
             EXPECT_EQ(isLoaded(s.form), !k.dismisses);
             EXPECT_FALSE(isLoaded(s.editor));
             EXPECT_TRUE(isLoaded("Manager"));
