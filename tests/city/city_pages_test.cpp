@@ -560,13 +560,15 @@ TEST_F(CityWizardTest, ProgramEndDuringACityKeepsThePartialReport)
 TEST_F(CityWizardTest, NoHiddenPageIsLeftVisibleOrLoadedAfterTheCity)
 {
     startCity("A", "1", "a");
-    closeByUser("City2");
-    EXPECT_EQ(visibleWindows(), 0);  // page 1 waits hidden and keeps nothing on screen
+    // Page 1 waits hidden and keeps nothing on screen, nor the program running.
+    EXPECT_TRUE(endsWithTheLastVisibleWindow([&] { closeByUser("City2"); }));
+    EXPECT_EQ(visibleWindows(), 0);
+    EXPECT_TRUE(loaded("City"));
     forms::open(QStringLiteral("City"));
     click("City", "Command1");
     click("City2", "Command2");
     click("City3", "Command2");
-    click("City4", "Command1");
+    EXPECT_TRUE(endsWithTheLastVisibleWindow([&] { click("City4", "Command1"); }));
     EXPECT_EQ(visibleWindows(), 0);
     for (const char* name : {"City", "City2", "City3", "City4"})
         EXPECT_FALSE(loaded(name)) << name;

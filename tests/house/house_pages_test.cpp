@@ -485,7 +485,7 @@ TEST_F(HouseWizardTest, HiddenPageOneKeepsNoWindowOnScreen)
 {
     startBuilding("A", "B", "versteckt");
     EXPECT_EQ(visibleWindows(), 1);
-    closeByUser("House2");
+    EXPECT_TRUE(endsWithTheLastVisibleWindow([&] { closeByUser("House2"); }));
     EXPECT_EQ(visibleWindows(), 0);
     EXPECT_TRUE(loaded("House"));
 }
