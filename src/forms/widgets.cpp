@@ -22,7 +22,7 @@ public:
     State validate(QString& input, int& pos) const override
     {
         const QString cleaned = singleLine(input);
-        if (cleaned.size() != input.size() || cleaned != input) {
+        if (cleaned != input) {
             pos = static_cast<int>(singleLine(input.left(pos)).size());
             input = cleaned;
         }
@@ -55,8 +55,9 @@ protected:
 };
 
 // What the style draws for a check box or option button, with a mark no taller than the control.
-bool paintFitted(QWidget* button, const QStyleOptionButton& option, QStyle::SubElement markElement, QStyle::PrimitiveElement markPrimitive,
-                 QStyle::SubElement contentsElement, QStyle::SubElement focusElement, QStyle::ControlElement labelElement)
+bool paintFitted(QWidget* button, const QStyleOptionButton& option, QStyle::SubElement markElement,
+                 QStyle::PrimitiveElement markPrimitive, QStyle::SubElement contentsElement,
+                 QStyle::SubElement focusElement, QStyle::ControlElement labelElement)
 {
     QStyle* style = button->style();
     QStyleOptionButton mark = option;
@@ -164,9 +165,12 @@ void ComboBox::wheelEvent(QWheelEvent* event)
 
 void ComboBox::showStartOfText()
 {
-    // A chosen entry is shown from its start, not scrolled to the cursor behind a trailing TAB;
-    // it stays selected, as a chosen entry is.
-    const auto length = static_cast<int>(lineEdit()->text().size());
+    // An entry with a TAB is shown from its start, not scrolled to the cursor behind the wide gap
+    // the TAB makes; it stays selected, as a chosen entry is. Other entries keep Qt's ways.
+    const QString text = lineEdit()->text();
+    if (!text.contains(QLatin1Char('\t')))
+        return;
+    const auto length = static_cast<int>(text.size());
     lineEdit()->setSelection(length, -length);
 }
 

@@ -39,7 +39,7 @@ protected:
 };
 
 // An editable drop-down: its text follows the single-line rule, the wheel turns it only while it
-// has the focus, and an entry ending in a TAB is drawn without the gap the TAB would make.
+// has the focus, and an entry ending in a TAB is drawn without the gap the TAB makes.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
