@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/files.h"
 #include "platform/process.h"
 #include "platform/windows_registry.h"
 #include "programs.h"
