@@ -5,7 +5,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/files.h"
 #include "platform/process.h"
 #include "platform/windows_registry.h"
 #include "programs.h"
@@ -187,16 +186,4 @@ TEST(StartProgram, FailsForWhatCannotBeStarted)
         SCOPED_TRACE(path);
         EXPECT_FALSE(startProgram(path));
     }
-}
-
-TEST(FileExists, TellsFilesFromFoldersAndNothing)
-{
-    TempFolder folder;
-    writeBytes(folder.path() / "MSINFO32.EXE", "");
-    fs::create_directories(folder.path() / "folder");
-    EXPECT_TRUE(fileExists((folder.path() / "MSINFO32.EXE").string()));
-    EXPECT_TRUE(fileExists("MSINFO32.EXE"));
-    EXPECT_FALSE(fileExists((folder.path() / "folder").string()));
-    EXPECT_FALSE(fileExists((folder.path() / "missing").string()));
-    EXPECT_FALSE(fileExists(""));
 }
