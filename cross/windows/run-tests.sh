@@ -26,6 +26,8 @@ fi
 
 wine_env=(
   HOME="$run" WINEPREFIX="$run/prefix" WINEDEBUG=-all
+  # Wine takes its ANSI code page from the locale: Windows-1252 here, as on a German Windows.
+  LC_ALL=C.UTF-8
   # No Mono or Gecko installer is offered, so no dialog waits for an answer.
   WINEDLLOVERRIDES="mscoree,mshtml="
 )
