@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-blankenburg fonts-liberation2
   desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
+  # the package check: Debian's own package checker
+  lintian
   # the end-to-end suite: X server, window manager, keyboard layouts, window tools, screenshots
   xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data imagemagick qt6-qpa-plugins
   # the Windows side: cross compiler, GoogleTest sources, Wine to run the tests
