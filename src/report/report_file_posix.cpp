@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
-#include <mutex>
 
 #include "report/report_channel.h"
 
@@ -384,13 +383,10 @@ std::string linkTarget(const std::string& name)
 
 void ignoreWriteSignals()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
 #ifdef SIGXFSZ
-        std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    });
 }
 
 }  // namespace vsk::detail
