@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -126,6 +127,7 @@ TEST_F(ArmoryFaultsTest, ALinkWithoutTargetIsSavedThroughTheLink)
     EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"ablage", "link.txt"}));
 }
 
+// CTest runs this on a 1024 x 768 screen, the smallest the editors are made for.
 TEST_F(ArmoryFaultsTest, TheWarningForAVeryLongNameFitsASmallScreen)
 {
     const QString start = QStringLiteral("ANFANG");
@@ -148,8 +150,9 @@ TEST_F(ArmoryFaultsTest, TheWarningForAVeryLongNameFitsASmallScreen)
         box->show();
         QApplication::processEvents();
         const QSize size = box->frameGeometry().size();
-        EXPECT_LE(size.width(), 1024) << size.width() << " x " << size.height();
-        EXPECT_LE(size.height(), 768) << size.width() << " x " << size.height();
+        const QSize screen = box->screen()->availableGeometry().size();
+        EXPECT_LE(size.width(), std::min(1024, screen.width())) << size.width() << " x " << size.height();
+        EXPECT_LE(size.height(), std::min(768, screen.height())) << size.width() << " x " << size.height();
         // The ends of the name stay readable, the reason too.
         QString shown = box->text();
         shown.remove(QChar(0x200B));
