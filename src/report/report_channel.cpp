@@ -1,6 +1,7 @@
 #include "report/report_channel.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -14,6 +15,7 @@ namespace vsk {
 namespace {
 
 constexpr std::string::size_type kWriteChunk = 64 * 1024;
+constexpr std::string::size_type kKeptBuffer = 4 * 1024 * 1024;
 
 // The same file reached by two spellings ("a.txt", "./a.txt", a link to it) must count as one.
 std::string heldKeyOf(const std::string& target)
@@ -136,7 +138,9 @@ void ReportChannel::discard()
     fileName_.clear();
     heldKey_.clear();
     buffer_.clear();
-    buffer_.shrink_to_fit();
+    // The room of an ordinary report is kept for the next one; a huge one gives its memory back.
+    if (buffer_.capacity() > kKeptBuffer)
+        buffer_.shrink_to_fit();
 }
 
 void ReportChannel::close()
@@ -199,17 +203,20 @@ void appendWindows1252(std::string& out, std::string_view utf8)
     const std::size_t n = utf8.size();
     std::size_t i = 0;
     while (i < n) {
-        // Plain ASCII, the bulk of every report, goes over in runs.
-        std::size_t run = i;
-        while (run < n && s[run] < 0x80)
-            ++run;
-        if (run > i) {
-            std::memcpy(to, s + i, run - i);
-            to += run - i;
-            i = run;
-            if (i == n)
+        // Plain ASCII, the bulk of every report, goes over eight bytes at a time.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if (word & 0x8080808080808080ULL)
                 break;
+            std::memcpy(to, &word, 8);
+            to += 8;
+            i += 8;
         }
+        while (i < n && s[i] < 0x80)
+            *to++ = static_cast<char>(s[i++]);
+        if (i == n)
+            break;
         const unsigned char b = s[i];
         int length = 0;
         char32_t c = 0;

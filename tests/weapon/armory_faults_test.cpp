@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,32 @@ TEST_F(ArmoryFaultsTest, TheWarningForAVeryLongNameFitsASmallScreen)
         EXPECT_TRUE(shown.contains(end + ".txt")) << shown.toStdString();
         EXPECT_TRUE(shown.contains(QStringLiteral("Der Dateiname ist zu lang.")));
         box->close();
+    }
+}
+
+// The save reads the multi-line boxes in one pass of its own; it must give what Form::text gives.
+TEST_F(ArmoryFaultsTest, TheSheetReadsTheMultiLineBoxesAsFormTextDoes)
+{
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("a"),
+        QStringLiteral("zwei\nZeilen"),
+        QStringLiteral("\n\n"),
+        QStringLiteral("abc\ndefg\nhijkl\nmnopqr\n"),
+        QStringLiteral("Umlaute äöüß ÄÖÜ € und Tab\t"),
+        QString::fromUtf8("kein\u00A0Umbruch, Zeilentrenner\u2028und Absatz\u2029Ende"),
+        QString::fromUtf8("Zeichen 😀 außerhalb 中文 \uFFFD \uFEFF"),
+        QString(QChar(0xD83D)) + QStringLiteral("abcd") + QChar(0xDE00) + QChar(0xD800),
+        QStringLiteral("\r allein \r\n und CR LF"),
+        QString(1001, QLatin1Char('x')) + QStringLiteral("\n") + QString(7, QLatin1Char('y')),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        form()->control<QPlainTextEdit>("Text4")->setPlainText(text);
+        form()->control<QPlainTextEdit>("Text11")->setPlainText(text + QStringLiteral("\nHandel"));
+        const WeaponSheet sheet = form()->sheet();
+        EXPECT_EQ(sheet.description, form()->text("Text4"));
+        EXPECT_EQ(sheet.tradeRemarks, form()->text("Text11"));
     }
 }
 
