@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,6 +280,31 @@ TEST_F(ArmoryTest, EnterStartsALineInTheDescriptionAndNeverSaves)
     typeLines("Text4", {"eins", "zwei"});
     EXPECT_EQ(armory()->text("Text4"), "eins\r\nzwei");
     EXPECT_TRUE(folder_.entries().empty());
+}
+
+TEST_F(ArmoryTest, PastedLinesAndLongTextReachTheReportAsOneWholeLine)
+{
+    // Several lines with a NUL among them into the name, far more than 32767 characters into the price.
+    const QString lines = QString::fromUtf8("Axt\r\nzwei\rdrei\nvier") + QChar(0) + QString::fromUtf8("fünf");
+    const std::string longPrice(40000, '9');
+    const std::pair<const char*, QString> pastes[] = {{"Text1", lines}, {"Text10", QString::fromStdString(longPrice)}};
+    for (const auto& [box, text] : pastes) {
+        QGuiApplication::clipboard()->setText(text);
+        line(box)->setFocus();
+        QTest::keyClick(line(box), Qt::Key_V, Qt::ControlModifier);
+    }
+    type("Text12", "waffe");
+    clickSave();
+    ASSERT_EQ(messages().size(), 1u);
+
+    WeaponSheet expected;
+    expected.category = kInitialCategory.toStdString();
+    expected.name = "Axt zwei drei vierfünf";
+    expected.price = longPrice;
+    const std::string bytes = readBytes("waffe.txt");
+    EXPECT_EQ(bytes, reportOf(expected));
+    for (const std::string& l : splitLines(bytes))
+        EXPECT_EQ(l.find_first_of(std::string("\r\n\0", 3)), std::string::npos);
 }
 
 TEST_F(ArmoryTest, SavingOnlyAFileNameWritesTheEmptyReportThenConfirms)
