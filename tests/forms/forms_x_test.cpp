@@ -83,7 +83,7 @@ TEST_F(UnderX, CentredWindowsStandAtTheTrueCentreWithTheirFrame)
     for (const char* name : {"Page", "Framed", "WithMenu"}) {
         SCOPED_TRACE(name);
         Form* form = openFramed(name);
-        QTest::qWaitFor([form] {
+        (void)QTest::qWaitFor([form] {
             const QPoint off = form->frameGeometry().center() - form->screen()->availableGeometry().center();
             return off.manhattanLength() <= 2;
         }, 2000);
