@@ -15,8 +15,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-blankenburg fonts-liberation2
   desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
+  # the package check: Debian's own package checker
+  lintian
   # the end-to-end suite: X server, window manager, keyboard layouts, window tools, screenshots
   xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data imagemagick qt6-qpa-plugins
+  # the Windows side: cross compiler, GoogleTest sources, Wine to run the tests
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 missing=()
@@ -66,6 +70,12 @@ case "$action" in
     LSAN_OPTIONS="suppressions=$sanitize/lsan-suppressions.txt" \
       ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)" -L e2e
     unset ASAN_OPTIONS UBSAN_OPTIONS
+
+    # --- Windows ---------------------------------------------------------------------------
+    # The part below Qt (report channel, writers, registry and lookup) cross-built with
+    # MinGW-w64, its tests run under Wine in a fresh prefix.
+    bash "$here/cross/windows/run-tests.sh" "${build}-windows"
+    # ------------------------------------------------------------------------------------------
 
     # The installable package, once the packaging is in place.
     if [ -f "$here/packaging/check-package.sh" ]; then

@@ -20,12 +20,16 @@ constexpr std::string::size_type kKeptBuffer = 4 * 1024 * 1024;
 // The same file reached by two spellings ("a.txt", "./a.txt", a link to it) must count as one.
 std::string heldKeyOf(const std::string& target)
 {
+#ifdef _WIN32
+    return detail::heldKeyOf(target);
+#else
     std::error_code ec;
     fs::path absolute = fs::absolute(fs::path(target), ec);
     if (ec)
         return target;
     fs::path canonical = fs::weakly_canonical(absolute, ec);
     return (ec ? absolute.lexically_normal() : canonical).string();
+#endif
 }
 
 // A control character in a file name is almost always a paste gone wrong, and the file it

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#ifdef _WIN32
+#include <random>
+#endif
 
 #include "report/report_channel.h"
 
@@ -14,10 +17,21 @@ namespace vsk::test {
 
 TempFolder::TempFolder()
 {
+#ifdef _WIN32
+    std::random_device random;
+    for (int attempt = 0; path_.empty(); ++attempt) {
+        if (attempt == 100)
+            throw std::runtime_error("cannot create a temporary folder");
+        const fs::path candidate = fs::temp_directory_path() / ("vsk-test-" + std::to_string(random()));
+        if (fs::create_directory(candidate))
+            path_ = candidate;
+    }
+#else
     std::string pattern = (fs::temp_directory_path() / "vsk-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary folder");
     path_ = pattern;
+#endif
     previous_ = fs::current_path();
     fs::current_path(path_);
 }
@@ -37,7 +51,7 @@ std::vector<std::string> TempFolder::entries() const
 {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(path_))
-        names.push_back(entry.path().filename().string());
+        names.push_back(utf8Name(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -49,6 +63,25 @@ std::vector<std::string> leftovers(const fs::path& folder)
         if (entry.path().filename().string().rfind(".vsk-", 0) == 0)
             found.push_back(entry.path().string());
     return found;
+}
+
+fs::path utf8Path(const std::string& name)
+{
+#ifdef _WIN32
+    return fs::path(std::u8string(name.begin(), name.end()));
+#else
+    return fs::path(name);
+#endif
+}
+
+std::string utf8Name(const fs::path& path)
+{
+#ifdef _WIN32
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+#else
+    return path.string();
+#endif
 }
 
 std::string readBytes(const fs::path& file)

@@ -26,6 +26,11 @@ private:
 // The report channel's temporary files anywhere below folder; a finished save leaves none.
 std::vector<std::string> leftovers(const std::filesystem::path& folder);
 
+// A path from a UTF-8 name and a path's name in UTF-8. On Windows the narrow conversions of
+// std::filesystem go through the ANSI code page, which lacks most characters.
+std::filesystem::path utf8Path(const std::string& name);
+std::string utf8Name(const std::filesystem::path& path);
+
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 // The lines of a report file split at CR LF; a missing final CR LF shows as an extra last line.
