@@ -222,6 +222,15 @@ void appendWindows1252(std::string& out, std::string_view utf8)
         if (i == n)
             break;
         const unsigned char b = s[i];
+        // Latin-1 letters (umlauts, ß) are their own byte.
+        if ((b == 0xC2 || b == 0xC3) && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {
+            const unsigned char latin1 = static_cast<unsigned char>(((b & 0x1F) << 6) | (s[i + 1] & 0x3F));
+            if (latin1 >= 0xA0) {
+                *to++ = static_cast<char>(latin1);
+                i += 2;
+                continue;
+            }
+        }
         int length = 0;
         char32_t c = 0;
         if ((b & 0xE0) == 0xC0) {
