@@ -301,7 +301,7 @@ std::string Form::text(const char* name) const
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         return edit->text().toStdString();
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
-        return edit->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+        return multiLineText(edit);
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return combo->currentText().toStdString();
     if (auto* label = qobject_cast<QLabel*>(widget))

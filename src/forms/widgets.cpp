@@ -1,6 +1,9 @@
 #include "forms/widgets.h"
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 #include <QItemDelegate>
 #include <QMimeData>
@@ -8,6 +11,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
 #include <QValidator>
 #include <QWheelEvent>
 
@@ -236,6 +240,57 @@ void Shape::paintEvent(QPaintEvent*)
         painter.drawRect(QRect(from_ - origin, QSize(to_.x() - from_.x() - 1, to_.y() - from_.y() - 1)));
     else
         painter.drawLine(from_ - origin, to_ - origin);
+}
+
+std::string multiLineText(const QPlainTextEdit* box)
+{
+    // The raw text, not toPlainText: that one turns a typed no-break space into a plain one.
+    const QString raw = box->document()->toRawText();
+    const auto* p = reinterpret_cast<const char16_t*>(raw.utf16());
+    const char16_t* const end = p + raw.size();
+    // At most three bytes for each UTF-16 unit (a line break takes two, a pair four).
+    const auto buffer = std::make_unique<char[]>(static_cast<std::size_t>(raw.size()) * 3 + 1);
+    char* to = buffer.get();
+    while (p < end) {
+        // Four ASCII units without a line feed at a time.
+        while (end - p >= 4) {
+            std::uint64_t units;
+            std::memcpy(&units, p, 8);
+            const std::uint64_t lineFeeds = units ^ 0x000A000A000A000AULL;
+            if ((units & 0xFF80FF80FF80FF80ULL) || ((lineFeeds - 0x0001000100010001ULL) & ~lineFeeds & 0x8000800080008000ULL))
+                break;
+            to[0] = static_cast<char>(units);
+            to[1] = static_cast<char>(units >> 16);
+            to[2] = static_cast<char>(units >> 32);
+            to[3] = static_cast<char>(units >> 48);
+            to += 4;
+            p += 4;
+        }
+        if (p == end)
+            break;
+        const char16_t c = *p++;
+        if (c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == 0xFDD0 || c == 0xFDD1) {
+            *to++ = '\r';
+            *to++ = '\n';
+        } else if (c < 0x80) {
+            *to++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *to++ = static_cast<char>(0xC0 | (c >> 6));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            // Pairs and broken halves exactly as Qt encodes them.
+            const qsizetype units = QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p) ? 2 : 1;
+            const QByteArray encoded = QStringView(p - 1, units).toUtf8();
+            std::memcpy(to, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+            to += encoded.size();
+            p += units - 1;
+        } else {
+            *to++ = static_cast<char>(0xE0 | (c >> 12));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return std::string(buffer.get(), static_cast<std::size_t>(to - buffer.get()));
 }
 
 }  // namespace vsk::forms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -37,6 +39,11 @@ protected:
     // Copies, drags and the selection clipboard carry the plain text, an empty selection too.
     QMimeData* createMimeDataFromSelection() const override;
 };
+
+// A multi-line box's text as the reports take it: UTF-8, every line break (typed, pasted, a line
+// or paragraph separator) as CR LF, every other character as typed. One pass: a description of a
+// megabyte read the usual way costs the save more than writing it.
+std::string multiLineText(const QPlainTextEdit* box);
 
 // An editable drop-down: its text follows the single-line rule, the wheel turns it only while it
 // has the focus, and an entry ending in a TAB is drawn without the gap the TAB makes.
