@@ -6,7 +6,7 @@ import re
 SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src"))
 
 LAUNCHER_TITLE = "Brannholt's VSK-Utilities"
-ABOUT_TITLE = "Brannholt's VSK-Utilities - Informationen"
+ABOUT_TITLE = "Brannholt's VSK-Utilities-Info"
 FAREWELL_TITLE = "Auf Wiedersehen !!!"
 
 

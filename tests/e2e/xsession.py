@@ -372,6 +372,11 @@ class Program:
                             "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI")}
         env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=runtime, HOME=self.home)
         env.update(self.extra_env)
+        # A sanitizer build reports every fault; the one leak that is not ours is suppressed.
+        env.setdefault("ASAN_OPTIONS", "halt_on_error=1:abort_on_error=0:detect_leaks=1:"
+                       "detect_stack_use_after_return=1:check_initialization_order=1")
+        env.setdefault("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1")
+        env.setdefault("LSAN_OPTIONS", "suppressions=" + os.path.join(HERE, "lsan-suppressions.txt"))
         self.status = None
         with open(self.log_path, "ab") as log:
             self.process = subprocess.Popen([self.executable], cwd=self.cwd, env=env, stdout=log,
