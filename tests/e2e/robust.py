@@ -150,6 +150,7 @@ class Worker:
         self.log_offset = 0
         self.reports = 0
         self.visits = {}
+        self.forms_earlier = 1
         self.avoid = set(filter(None, args.avoid.split(",")))
         unknown = self.avoid - set(TRIGGERS)
         if unknown:
@@ -314,7 +315,7 @@ class Worker:
             if kind == "house?":
                 # A room added or the building saved: the same title on the same page. The
                 # building's confirmation is the one after which the program ends.
-                self.house_finish = (w.id, complete, why)
+                self.house_finish = [w.id, complete, why, 0]
                 continue
             if not complete:
                 raise Fault(f'a confirmation "{w.title}" of a saved {report} was shown, but {why}')
@@ -328,6 +329,7 @@ class Worker:
             data, _ = clipboard_data("text", self.rng.randrange(1 << 30))
             self.session.set_clipboard(data)
         self.program.start()
+        self.forms_earlier = 1
         self.seen_boxes = {}
         self.farewell = False
         self.house_finish = None
@@ -350,7 +352,7 @@ class Worker:
         if status != 0:
             raise Fault(f"the program ended with status {status} ({signal_name(status)})")
         if self.house_finish is not None:
-            box, complete, why = self.house_finish
+            box, complete, why, _ = self.house_finish
             if not complete:
                 raise Fault(f"the building's confirmation was shown, but {why}")
             self.reports += 1
@@ -667,8 +669,14 @@ class Worker:
                 forms_before = len([w for w in windows if forms.form_of(w) not in (None, "MessageBox")])
                 self.last_starts = [self.last_starts[1], time.time_ns()]
                 self.perform(action, windows)
-                windows = self.alive(forms_before, index)
+                windows = self.alive(min(forms_before, self.forms_earlier), index)
+                self.forms_earlier = forms_before
                 self.look_at_boxes(windows, index)
+                if self.house_finish is not None and not self.session.viewable(self.house_finish[0]):
+                    # Gone, and the program answered twice since: that was a room's confirmation.
+                    self.house_finish[3] += 1
+                    if self.house_finish[3] > 2:
+                        self.house_finish = None
                 self.check(index)
                 self.done = index + 1
             # One more answer, then the last look.
@@ -748,6 +756,11 @@ def main():
                    "hunting for others: " + ", ".join(sorted(TRIGGERS)) + " (the test command avoids none)")
     p.add_argument("--worker", action="store_true", help=argparse.SUPPRESS)
     args = p.parse_args()
+    # The test command may fix the seed or the number of actions from outside.
+    if args.seed is None and os.environ.get("VSK_ROBUST_SEED"):
+        args.seed = int(os.environ["VSK_ROBUST_SEED"])
+    if os.environ.get("VSK_ROBUST_ACTIONS") and not args.worker:
+        args.actions = int(os.environ["VSK_ROBUST_ACTIONS"])
     args.program = os.path.abspath(args.program)
     if args.notice is None:
         guess = os.path.join(os.path.dirname(args.program), "..", "..", "tests", "e2e", "maker_notice.txt")

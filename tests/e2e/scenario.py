@@ -170,6 +170,17 @@ class Scenario:
         self.program.process = None
         self.log(f"the program ended with status {status}")
 
+    def expect_alive(self):
+        """The program runs and answers the window manager's ping within 2 s."""
+        time.sleep(0.3)
+        windows = self.windows()
+        if not self.program.running():
+            self.fail(f"the program ended (exit status {self.program.status}), it should keep running")
+        if not windows:
+            self.fail("the program runs on without any window")
+        if not self.session.ping(windows[0].id, 2):
+            self.fail(f"the program does not answer within 2 s (window {windows[0]})")
+
     def activate(self, w):
         self.session.activate(w.id)
         self.poll(f"window {w.id:#x} to have the keyboard focus", lambda: self.session.active_window() == w.id)
@@ -194,6 +205,11 @@ class Scenario:
         dx = 6 if name.startswith(("Check", "Option")) else None
         x, y = self.point(w, control, dy, dx)
         self.session.click(x, y, button)
+        time.sleep(0.15)
+
+    def wheel(self, w, control, notches):
+        x, y = self.point(w, control)
+        self.session.wheel(x, y, notches)
         time.sleep(0.15)
 
     def key(self, *keys, window=None):
