@@ -96,7 +96,7 @@ def clipboard_data(kind, seed):
     raise ValueError(kind)
 
 
-def random_text(rng):
+def random_text(rng, long_runs=True):
     kind = rng.random()
     if kind < 0.3:
         return rng.choice(WORDS)
@@ -105,7 +105,7 @@ def random_text(rng):
     if kind < 0.6:
         return rng.choice(EXOTIC + UMLAUTS) * rng.randint(1, 4) + rng.choice(WORDS)
     if kind < 0.65:
-        return rng.choice("xyzäö") * rng.randint(150, 400)
+        return rng.choice("xyzäö") * (rng.randint(150, 400) if long_runs else rng.randint(5, 40))
     pool = PLAIN * 3 + UMLAUTS * 2 + EXOTIC
     return "".join(rng.choice(pool) for _ in range(rng.randint(1, 25)))
 
@@ -115,6 +115,7 @@ TRIGGERS = {
     "empty-paste": "pasting while the clipboard is empty",
     "line-paste": "control characters and line breaks on the clipboard",
     "altf4-window": "Alt+F4 sent to a window itself rather than through the window manager",
+    "long-name": "names and texts of hundreds of characters or more (a file name shows in a warning)",
 }
 
 
@@ -150,6 +151,7 @@ class Worker:
         self.log_offset = 0
         self.reports = 0
         self.visits = {}
+        self.timing = {}
         self.forms_earlier = 1
         self.avoid = set(filter(None, args.avoid.split(",")))
         unknown = self.avoid - set(TRIGGERS)
@@ -367,36 +369,31 @@ class Worker:
     def alive(self, forms_before, index):
         """The program answers within the bound; it may have ended by design."""
         deadline = time.monotonic() + 5
-        tried = set()
         while True:
             if not self.program.running():
                 self.ended(forms_before, index)
                 deadline = time.monotonic() + 5
                 continue
             windows = self.program.windows()
-            targets = [w for w in windows if w.id not in tried]
             if not windows:
                 # Between two windows (a title screen giving way to its editor), or on the way out.
                 if time.monotonic() > deadline:
                     raise Fault("the program runs on without any window")
                 time.sleep(0.02)
                 continue
-            if not targets:
-                tried.clear()
-                continue
-            target = targets[0]
-            if self.session.ping(target.id, ALIVE_TIMEOUT):
+            if self.session.ping([w.id for w in windows], ALIVE_TIMEOUT) is not None:
                 return windows
-            if not self.session.viewable(target.id):
-                tried.add(target.id)   # a closing window never answers
-                continue
             if not self.program.running():
+                continue
+            # Windows that closed meanwhile never answer: ask the ones still there.
+            still = [w for w in self.program.windows() if any(w.id == v.id for v in windows)]
+            if len(still) < len(windows):
                 continue
             time.sleep(0.5)
             report = sanitizer_report(self.program.log_text()[self.log_offset:])
             if report:
                 raise Fault(f"the program crashed: {report}")
-            raise Fault(f"the program does not answer within {ALIVE_TIMEOUT:.0f} s (window {target})")
+            raise Fault(f"the program does not answer within {ALIVE_TIMEOUT:.0f} s (windows {windows})")
 
     # --- choosing an action ---
 
@@ -427,7 +424,7 @@ class Worker:
         if roll == "quit":
             return {"do": "quit", "how": rng.choice(["ctrl+q", "button", "menu"])}
         if roll == "type":
-            return {"do": "type", "text": random_text(rng)}
+            return {"do": "type", "text": random_text(rng, "long-name" not in self.avoid)}
         if roll == "key":
             return {"do": "key", "keys": [rng.choice(KEYS) for _ in range(rng.choice([1, 1, 1, 2, 3]))]}
         if roll == "clip":
@@ -436,6 +433,8 @@ class Worker:
                 kinds = [k for k in kinds if k != "empty"]
             if "line-paste" in self.avoid:
                 kinds = [k for k in kinds if k != "control"]
+            if "long-name" in self.avoid:
+                kinds = [k for k in kinds if k != "big"]
             kind = rng.choice(kinds)
             if kind == "big" and "line-paste" in self.avoid:
                 kind = "big-line"
@@ -449,7 +448,7 @@ class Worker:
             boxes = [c for c in forms.controls()[form] if c.kind in ("TextBox", "MultiLineTextBox", "ComboBox")]
             if boxes:
                 c = rng.choice(boxes + [c for c in boxes if c.name == FILE_NAME_BOX[form]] * 3)
-                text = rng.choice(NAMES) if c.name == FILE_NAME_BOX[form] and rng.random() < 0.8 else random_text(rng)
+                text = rng.choice(NAMES) if c.name == FILE_NAME_BOX[form] and rng.random() < 0.8 else random_text(rng, "long-name" not in self.avoid)
                 return {"do": "fill", "form": form, "at": [c.x + c.width // 2, c.y + c.height // 2],
                         "over": rng.random() < 0.6, "text": text}
         if roll == "press":
@@ -679,12 +678,22 @@ class Worker:
                         self.house_finish = None
                 self.check(index)
                 self.done = index + 1
+                spent = (time.time_ns() - self.last_starts[1]) / 1e9
+                kind = action["do"] + ("-" + action["how"] if "how" in action else "")
+                t = self.timing.setdefault(kind, [0, 0.0, 0.0])
+                t[0] += 1
+                t[1] += spent
+                t[2] = max(t[2], spent)
             # One more answer, then the last look.
             self.alive(2, total)
             self.check(total)
             self.check(total)
             return None
-        except (Fault, SessionError) as e:
+        except Exception as e:
+            if not isinstance(e, (Fault, SessionError)):
+                import traceback
+                traceback.print_exc()
+                e = f"the suite itself failed: {e!r}"
             return str(e)
         finally:
             self.elapsed = time.monotonic() - started
@@ -701,6 +710,12 @@ class Worker:
         self.session.stop()
         shutil.copyfile(self.program.log_path, os.path.join(self.out, "program.log")) \
             if os.path.exists(self.program.log_path) else None
+        if not os.path.isdir(self.cwd):
+            shutil.rmtree(self.work, ignore_errors=True)
+            return
+        if not os.path.isdir(self.cwd):
+            shutil.rmtree(self.work, ignore_errors=True)
+            return
         listing = []
         for folder, dirs, names in os.walk(self.cwd):
             for name in sorted(dirs + names):
@@ -737,7 +752,9 @@ def worker_main(args):
     w = Worker(args, args.seed, args.actions, args.out)
     fault = w.run(replay)
     result = {"seed": args.seed, "actions": w.done, "seconds": round(w.elapsed, 1), "restarts": w.restarts,
-              "reports": w.reports, "fault": fault, "windows": w.visits}
+              "reports": w.reports, "fault": fault, "windows": w.visits,
+              "slowest": sorted(([k, v[0], round(v[1], 1), round(v[2], 2)] for k, v in w.timing.items()),
+                                key=lambda e: -e[2])[:5]}
     with open(os.path.join(args.out, "result.json"), "w", encoding="utf-8") as f:
         json.dump(result, f)
     return 1 if fault else 0
@@ -817,6 +834,9 @@ def main():
         seen = result.get("windows", {})
         print("robust:   steps with each window open: "
               + ", ".join(f"{k} {v}" for k, v in sorted(seen.items())), flush=True)
+        if os.environ.get("VSK_ROBUST_TIMING"):
+            print("robust:   most time (action, count, seconds, longest): "
+                  + "; ".join(f"{k} {c} {t} {m}" for k, c, t, m in result.get("slowest", [])), flush=True)
         if result["fault"]:
             failed += 1
             report_fault(args, n, wseed, per, out, result["fault"])

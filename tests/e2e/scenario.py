@@ -178,8 +178,8 @@ class Scenario:
             self.fail(f"the program ended (exit status {self.program.status}), it should keep running")
         if not windows:
             self.fail("the program runs on without any window")
-        if not self.session.ping(windows[0].id, 2):
-            self.fail(f"the program does not answer within 2 s (window {windows[0]})")
+        if self.session.ping([w.id for w in windows], 2) is None:
+            self.fail(f"the program does not answer within 2 s (windows {windows})")
 
     def activate(self, w):
         self.session.activate(w.id)

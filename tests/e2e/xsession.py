@@ -229,29 +229,34 @@ class XSession:
 
     # --- the window manager's ping: is the program's event loop answering? ---
 
-    def ping(self, wid, timeout):
-        """True if the client of WID answers _NET_WM_PING within TIMEOUT seconds."""
-        self._serial = (self._serial + 1) & 0x7FFFFFFF
-        serial = self._serial
-        message = xevent.ClientMessage(
-            window=wid, client_type=self.atom("WM_PROTOCOLS"),
-            data=(32, [self.atom("_NET_WM_PING"), serial, wid, 0, 0]))
-        try:
-            self.x.create_resource_object("window", wid).send_event(message, event_mask=0)
-            self.x.flush()
-        except xerror.XError:
-            return False
-        deadline = time.monotonic() + timeout
+    def ping(self, wids, timeout):
+        """The first of the windows WIDS (one or several of one client) whose client answers
+        _NET_WM_PING within TIMEOUT seconds, or None. Any answer shows the event loop runs; a
+        window that is closing never answers."""
+        if isinstance(wids, int):
+            wids = [wids]
         ping = self.atom("_NET_WM_PING")
+        waiting = {}
+        for wid in wids:
+            self._serial = (self._serial + 1) & 0x7FFFFFFF
+            waiting[self._serial] = wid
+            message = xevent.ClientMessage(window=wid, client_type=self.atom("WM_PROTOCOLS"),
+                                           data=(32, [ping, self._serial, wid, 0, 0]))
+            try:
+                self.x.create_resource_object("window", wid).send_event(message, event_mask=0)
+            except xerror.XError:
+                pass
+        self.x.flush()
+        deadline = time.monotonic() + timeout
         while True:
             while self.x.pending_events():
                 e = self.x.next_event()
                 if (e.type == X.ClientMessage and e.window.id == self.root.id
-                        and e.data[1][0] == ping and e.data[1][1] == serial):
-                    return True
+                        and e.data[1][0] == ping and e.data[1][1] in waiting):
+                    return waiting[e.data[1][1]]
             remaining = deadline - time.monotonic()
             if remaining <= 0:
-                return False
+                return None
             select.select([self.x.display.socket], [], [], remaining)
 
     def drain_events(self):
@@ -261,8 +266,11 @@ class XSession:
     # --- the user's input ---
 
     def xdo(self, *args, timeout=30):
+        t0 = time.monotonic()
         r = subprocess.run(["xdotool", *map(str, args)], env=self.env, timeout=timeout,
                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        if os.environ.get("VSK_XDO_DEBUG") and time.monotonic() - t0 > 1:
+            print("SLOW xdotool", args, time.monotonic() - t0, r.stderr, flush=True)
         return r.returncode == 0
 
     def key(self, *keys, window=None, delay=12):
@@ -280,7 +288,9 @@ class XSession:
                 self.xdo("type", "--delay", delay, "--", line, timeout=60 + len(line) // 20)
 
     def click(self, x, y, button=1, repeat=1):
-        self.xdo("mousemove", "--sync", int(x), int(y), "click", "--repeat", repeat, "--delay", 20, button)
+        # No --sync: it waits for a motion that never comes when the pointer is already there;
+        # the server takes the motion and the click in order anyway.
+        self.xdo("mousemove", int(x), int(y), "click", "--repeat", repeat, "--delay", 20, button)
 
     def wheel(self, x, y, notches):
         """Positive NOTCHES turn the wheel up (away from the user), negative down."""
