@@ -96,12 +96,12 @@ def clipboard_data(kind, seed):
     raise ValueError(kind)
 
 
-def random_text(rng, long_runs=True):
+def random_text(rng, long_runs=True, names=NAMES):
     kind = rng.random()
     if kind < 0.3:
         return rng.choice(WORDS)
     if kind < 0.5:
-        return rng.choice(NAMES)
+        return rng.choice(names)
     if kind < 0.6:
         return rng.choice(EXOTIC + UMLAUTS) * rng.randint(1, 4) + rng.choice(WORDS)
     if kind < 0.65:
@@ -115,6 +115,7 @@ TRIGGERS = {
     "empty-paste": "pasting while the clipboard is empty",
     "line-paste": "control characters and line breaks on the clipboard",
     "altf4-window": "Alt+F4 sent to a window itself rather than through the window manager",
+    "fifo-name": "the name of the FIFO in the working folder",
     "long-name": "names and texts of hundreds of characters or more (a file name shows in a warning)",
 }
 
@@ -154,6 +155,7 @@ class Worker:
         self.timing = {}
         self.forms_earlier = 1
         self.avoid = set(filter(None, args.avoid.split(",")))
+        self.names = [n for n in NAMES if not ("fifo-name" in self.avoid and n == "fifo")]
         unknown = self.avoid - set(TRIGGERS)
         if unknown:
             raise SystemExit(f"robust: unknown trigger(s) {', '.join(sorted(unknown))}")
@@ -381,8 +383,11 @@ class Worker:
                     raise Fault("the program runs on without any window")
                 time.sleep(0.02)
                 continue
-            if self.session.ping([w.id for w in windows], ALIVE_TIMEOUT) is not None:
-                return windows
+            # The program answers a ping before it has handled the input that came with it; the
+            # answer to a second ping comes after that input was handled.
+            if (self.session.ping([w.id for w in windows], ALIVE_TIMEOUT) is not None
+                    and self.session.ping([w.id for w in windows], ALIVE_TIMEOUT) is not None):
+                return self.program.windows() or windows
             if not self.program.running():
                 continue
             # Windows that closed meanwhile never answer: ask the ones still there.
@@ -424,7 +429,7 @@ class Worker:
         if roll == "quit":
             return {"do": "quit", "how": rng.choice(["ctrl+q", "button", "menu"])}
         if roll == "type":
-            return {"do": "type", "text": random_text(rng, "long-name" not in self.avoid)}
+            return {"do": "type", "text": random_text(rng, "long-name" not in self.avoid, self.names)}
         if roll == "key":
             return {"do": "key", "keys": [rng.choice(KEYS) for _ in range(rng.choice([1, 1, 1, 2, 3]))]}
         if roll == "clip":
@@ -448,7 +453,7 @@ class Worker:
             boxes = [c for c in forms.controls()[form] if c.kind in ("TextBox", "MultiLineTextBox", "ComboBox")]
             if boxes:
                 c = rng.choice(boxes + [c for c in boxes if c.name == FILE_NAME_BOX[form]] * 3)
-                text = rng.choice(NAMES) if c.name == FILE_NAME_BOX[form] and rng.random() < 0.8 else random_text(rng, "long-name" not in self.avoid)
+                text = rng.choice(self.names) if c.name == FILE_NAME_BOX[form] and rng.random() < 0.8 else random_text(rng, "long-name" not in self.avoid, self.names)
                 return {"do": "fill", "form": form, "at": [c.x + c.width // 2, c.y + c.height // 2],
                         "over": rng.random() < 0.6, "text": text}
         if roll == "press":
