@@ -805,7 +805,8 @@ def main():
     if args.replay:
         workers = 1
     else:
-        workers = args.workers or max(2, min(8, (os.cpu_count() or 2) // 2))
+        cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else (os.cpu_count() or 2)
+        workers = args.workers or max(2, min(8, cores // 2))
         workers = max(1, min(workers, args.actions))
     per = math.ceil(args.actions / workers)
     print(f"robust: seed {seed}, {args.actions if not args.replay else 'replayed'} actions, "
