@@ -276,6 +276,8 @@ class Worker:
     def look_at_boxes(self, windows, index):
         """A new message box: a confirmation of a save only for a complete report on disk."""
         for w in windows:
+            if self.house_finish is not None and w.id == self.house_finish[0]:
+                self.house_finish[3] = index
             if forms.form_of(w) != "MessageBox" or w.id in self.seen_boxes:
                 continue
             if w.width > 1024 or w.height > 768:
@@ -319,7 +321,7 @@ class Worker:
             if kind == "house?":
                 # A room added or the building saved: the same title on the same page. The
                 # building's confirmation is the one after which the program ends.
-                self.house_finish = [w.id, complete, why, 0]
+                self.house_finish = [w.id, complete, why, index]
                 continue
             if not complete:
                 raise Fault(f'a confirmation "{w.title}" of a saved {report} was shown, but {why}')
@@ -355,7 +357,8 @@ class Worker:
             raise Fault(f"sanitizer report in the program's output: {report}")
         if status != 0:
             raise Fault(f"the program ended with status {status} ({signal_name(status)})")
-        if self.house_finish is not None:
+        # The building's end: the program ended on the action that answered that confirmation.
+        if self.house_finish is not None and self.house_finish[3] >= index - 1:
             box, complete, why, _ = self.house_finish
             if not complete:
                 raise Fault(f"the building's confirmation was shown, but {why}")
@@ -676,11 +679,6 @@ class Worker:
                 windows = self.alive(min(forms_before, self.forms_earlier), index)
                 self.forms_earlier = forms_before
                 self.look_at_boxes(windows, index)
-                if self.house_finish is not None and not self.session.viewable(self.house_finish[0]):
-                    # Gone, and the program answered twice since: that was a room's confirmation.
-                    self.house_finish[3] += 1
-                    if self.house_finish[3] > 2:
-                        self.house_finish = None
                 self.check(index)
                 self.done = index + 1
                 spent = (time.time_ns() - self.last_starts[1]) / 1e9
