@@ -1,7 +1,11 @@
-// The report writers against one plain fwrite of the same bytes.
+// The report writers against the same bytes written by hand: one plain fwrite, and with the
+// durability the channel gives a one-click report (fwrite + fsync + rename into place, or for
+// the in-place rewrite pwrite + ftruncate + fsync).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -80,11 +84,39 @@ std::string readAll(const std::string& name)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+vsk::WeaponSheet weaponWithLongDescription();
+
 void writeWithOneFwrite(const std::string& name, const std::string& bytes)
 {
     std::FILE* file = std::fopen(name.c_str(), "wb");
     if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0)
         std::abort();
+}
+
+void writeDurably(const std::string& name, const std::string& bytes)
+{
+    const std::string temp = name + ".tmp";
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0 ||
+        ::fsync(fileno(file)) != 0 || std::fclose(file) != 0 || std::rename(temp.c_str(), name.c_str()) != 0)
+        std::abort();
+}
+
+void rewriteDurably(const std::string& name, const std::string& bytes)
+{
+    const int fd = ::open(name.c_str(), O_WRONLY);
+    if (fd < 0 || ::pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()) ||
+        ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0 || ::close(fd) != 0)
+        std::abort();
+}
+
+std::string weaponReportBytes()
+{
+    vsk::HeldFiles held;
+    vsk::ReportChannel channel(vsk::ReportChannel::Mode::Replace, held);
+    vsk::writeWeaponReport(channel, weaponWithLongDescription());
+    channel.closeAll();
+    return readAll("waffe.txt");
 }
 
 void addPeakCounters(benchmark::State& state, std::size_t liveBefore, std::size_t bytes)
@@ -138,13 +170,51 @@ void BM_WeaponReport_1MiB(benchmark::State& state)
 void BM_WeaponReport_1MiB_PlainFwrite(benchmark::State& state)
 {
     ScratchFolder folder;
-    vsk::HeldFiles held;
-    vsk::ReportChannel channel(vsk::ReportChannel::Mode::Replace, held);
-    vsk::writeWeaponReport(channel, weaponWithLongDescription());
-    channel.closeAll();
-    const std::string bytes = readAll("waffe.txt");
+    const std::string bytes = weaponReportBytes();
     for (auto _ : state)
         writeWithOneFwrite("plain.txt", bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+// The yardstick for the writer: the same bytes, as durable.
+void BM_WeaponReport_1MiB_FwriteFsyncRename(benchmark::State& state)
+{
+    ScratchFolder folder;
+    const std::string bytes = weaponReportBytes();
+    for (auto _ : state)
+        writeDurably("plain.txt", bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+// A folder that takes no new file: the report is rewritten in place.
+void BM_WeaponReport_1MiB_InPlace(benchmark::State& state)
+{
+    ScratchFolder folder;
+    fs::create_directory("ro");
+    const std::string bytes = weaponReportBytes();
+    std::ofstream("ro/waffe.txt", std::ios::binary) << bytes;
+    ::chmod("ro", 0555);
+    vsk::WeaponSheet sheet = weaponWithLongDescription();
+    sheet.fileName = "ro/waffe";
+    vsk::HeldFiles held;
+    vsk::ReportChannel channel(vsk::ReportChannel::Mode::Replace, held);
+    for (auto _ : state) {
+        vsk::writeWeaponReport(channel, sheet);
+        channel.closeAll();
+    }
+    ::chmod("ro", 0755);
+    if (fs::file_size("ro/waffe.txt") != bytes.size() || std::distance(fs::directory_iterator("ro"), {}) != 1)
+        std::abort();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+void BM_WeaponReport_1MiB_PwriteFtruncateFsync(benchmark::State& state)
+{
+    ScratchFolder folder;
+    const std::string bytes = weaponReportBytes();
+    std::ofstream("plain.txt", std::ios::binary) << bytes;
+    for (auto _ : state)
+        rewriteDurably("plain.txt", bytes);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
@@ -176,6 +246,9 @@ void BM_CityReport_PlainFwrite(benchmark::State& state)
 
 BENCHMARK(BM_WeaponReport_1MiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WeaponReport_1MiB_PlainFwrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeaponReport_1MiB_FwriteFsyncRename)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeaponReport_1MiB_InPlace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeaponReport_1MiB_PwriteFtruncateFsync)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CityReport)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CityReport_PlainFwrite)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-blankenburg fonts-liberation2
   desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
+  # the package check: Debian's own package checker
+  lintian
   # the end-to-end and random suites: X server, window manager, keyboard layouts, window tools,
   # screenshots, the clipboard, and Debian's Python with its X library for the one driver
   xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data imagemagick qt6-qpa-plugins

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/app_forms.h"
+#include "app/command_line.h"
 #include "city/city_pages.h"
 #include "creature/creatures.h"
 #include "forms/channels.h"
@@ -12,6 +13,10 @@
 
 int main(int argc, char** argv)
 {
+    // --help, --version and a mistyped command line are answered before anything needs a display.
+    if (const auto exitCode = vsk::answerCommandLine(argc, argv))
+        return *exitCode;
+
     QApplication app(argc, argv);
     // A hidden wizard page keeps nothing alive: the program ends with its last visible window.
     QApplication::setQuitOnLastWindowClosed(true);

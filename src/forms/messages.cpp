@@ -1,5 +1,7 @@
 #include "forms/messages.h"
 
+#include <algorithm>
+
 #include <QMessageBox>
 
 #include "report/report_channel.h"
@@ -15,16 +17,63 @@ Presenter& presenter()
     return current;
 }
 
+// A word longer than this gets break opportunities; one far longer keeps only its ends.
+constexpr qsizetype kLongestRun = 40;
+constexpr qsizetype kLongestShown = 200;
+const QChar kBreakOpportunity(0x200B);  // zero width space
+const QChar kEllipsis(0x2026);
+
+bool endsRun(QChar c)
+{
+    return c.isSpace() || c == kBreakOpportunity;
+}
+
+// The characters from..to of text without cutting a surrogate pair in two.
+QString piece(const QString& text, qsizetype from, qsizetype to)
+{
+    if (from > 0 && from < text.size() && text[from].isLowSurrogate())
+        ++from;
+    if (to > 0 && to < text.size() && text[to].isLowSurrogate())
+        ++to;
+    return text.mid(from, to - from);
+}
+
+// A long file name has no space for the box to wrap at, and a message box is never wider than
+// it has to be: such a run is given break opportunities, and a very long one loses its middle,
+// so that every message fits a small screen.
+QString fittedToTheScreen(const QString& text)
+{
+    QString out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (endsRun(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && !endsRun(text[end]))
+            ++end;
+        QString run = text.mid(i, end - i);
+        if (run.size() > kLongestShown)
+            run = piece(run, 0, kLongestShown / 2) + kEllipsis + piece(run, run.size() - kLongestShown / 2, run.size());
+        for (qsizetype at = 0; at < run.size();) {
+            qsizetype next = std::min(at + kLongestRun, run.size());
+            if (next < run.size() && run[next].isLowSurrogate())
+                ++next;
+            if (at > 0)
+                out += kBreakOpportunity;
+            out += run.mid(at, next - at);
+            at = next;
+        }
+        i = end;
+    }
+    return out;
+}
+
 void showModal(const Message& message, QWidget* parent)
 {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    if (message.icon == Icon::Information)
-        icon = QMessageBox::Information;
-    else if (message.icon == Icon::Warning)
-        icon = QMessageBox::Warning;
-    QMessageBox box(icon, message.title, message.text, QMessageBox::Ok, parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    const std::unique_ptr<QMessageBox> box = messageBox(message, parent);
+    box->exec();
 }
 
 void present(Icon icon, QWidget* parent, const QString& text, const QString& title)
@@ -37,6 +86,18 @@ void present(Icon icon, QWidget* parent, const QString& text, const QString& tit
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> messageBox(const Message& message, QWidget* parent)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    if (message.icon == Icon::Information)
+        icon = QMessageBox::Information;
+    else if (message.icon == Icon::Warning)
+        icon = QMessageBox::Warning;
+    auto box = std::make_unique<QMessageBox>(icon, message.title, fittedToTheScreen(message.text), QMessageBox::Ok, parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
 
 void setPresenter(Presenter replacement)
 {
@@ -58,10 +119,22 @@ void notify(QWidget* parent, const QString& text, const QString& title)
     present(Icon::None, parent, text, title);
 }
 
+QString shownFileName(const std::string& fileName)
+{
+    QString shown = QString::fromStdString(fileName);
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    }
+    return shown;
+}
+
 QString reportFailureText(const ReportError& error)
 {
     return QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.\n\nGrund: %2")
-        .arg(QString::fromStdString(error.fileName()), QString::fromStdString(error.reason()));
+        .arg(shownFileName(error.fileName()), QString::fromStdString(error.reason()));
 }
 
 }  // namespace vsk::forms

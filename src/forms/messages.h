@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include <QString>
 
 #include "report/report_channel.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace vsk::forms {
@@ -26,6 +29,13 @@ void setPresenter(Presenter presenter);  // an empty presenter restores the moda
 void inform(QWidget* parent, const QString& text, const QString& title = {});
 void warn(QWidget* parent, const QString& text, const QString& title = {});
 void notify(QWidget* parent, const QString& text, const QString& title = {});
+
+// The box the modal message shows; a long file name in the text is wrapped or shortened in its
+// middle, so the box fits a small screen.
+std::unique_ptr<QMessageBox> messageBox(const Message& message, QWidget* parent);
+
+// A file name as messages show it: a control character appears as its visible symbol (␊, ␉).
+QString shownFileName(const std::string& fileName);
 
 // "Die Datei ... konnte nicht gespeichert werden." with the system's reason.
 QString reportFailureText(const ReportError& error);

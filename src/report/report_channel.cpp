@@ -1,19 +1,12 @@
 #include "report/report_channel.h"
 
-#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#ifdef _WIN32
-#include <io.h>
-#include <process.h>
-#define vsk_getpid _getpid
-#else
-#include <unistd.h>
-#define vsk_getpid getpid
-#endif
+#include "report/report_file.h"
 
 namespace fs = std::filesystem;
 
@@ -22,29 +15,37 @@ namespace vsk {
 namespace {
 
 constexpr std::string::size_type kWriteChunk = 64 * 1024;
+constexpr std::string::size_type kKeptBuffer = 4 * 1024 * 1024;
 
-// The same file reached by two spellings ("a.txt", "./a.txt") must count as one.
-std::string heldKeyOf(const std::string& fileName)
+// The same file reached by two spellings ("a.txt", "./a.txt", a link to it) must count as one.
+std::string heldKeyOf(const std::string& target)
 {
     std::error_code ec;
-    fs::path absolute = fs::absolute(fs::path(fileName), ec);
+    fs::path absolute = fs::absolute(fs::path(target), ec);
     if (ec)
-        return fileName;
+        return target;
     fs::path canonical = fs::weakly_canonical(absolute, ec);
     return (ec ? absolute.lexically_normal() : canonical).string();
 }
 
-std::string tempNameBeside(const std::string& fileName)
+// A control character in a file name is almost always a paste gone wrong, and the file it
+// would make could hardly be named again; printable characters are taken as typed.
+std::string controlCharacterIn(const std::string& name)
 {
-    static std::atomic<unsigned> counter{0};
-    const fs::path folder = fs::path(fileName).parent_path();
-    const std::string name = ".vsk-" + std::to_string(vsk_getpid()) + "-" + std::to_string(++counter) + ".tmp";
-    return (folder / name).string();
-}
-
-bool refusesNewFiles(int error)
-{
-    return error == EACCES || error == EPERM;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\n' || byte == '\r')
+            return "einen Zeilenumbruch";
+        if (byte == '\t')
+            return "einen Tabulator";
+        if (byte == 0)
+            return "ein Nullzeichen";
+        if (byte < 0x20 || byte == 0x7F) {
+            static const char digits[] = "0123456789ABCDEF";
+            return std::string("das Steuerzeichen U+00") + digits[byte >> 4] + digits[byte & 0xF];
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -54,7 +55,10 @@ ReportError::ReportError(std::string fileName, std::string reason)
 {
 }
 
-ReportChannel::ReportChannel(Mode mode, HeldFiles& held) : mode_(mode), held_(held) {}
+ReportChannel::ReportChannel(Mode mode, HeldFiles& held) : mode_(mode), held_(held)
+{
+    detail::ignoreWriteSignals();
+}
 
 ReportChannel::~ReportChannel()
 {
@@ -70,64 +74,21 @@ void ReportChannel::open(const std::string& baseName)
     const std::string name = baseName + ".txt";
     if (isOpen())
         throw ReportError(name, "Der Bericht \"" + fileName_ + "\" ist noch nicht abgeschlossen.");
-    // The C library would stop at a NUL and create some other file.
-    if (name.find('\0') != std::string::npos)
-        throw ReportError(name, germanReason(EINVAL));
-    const std::string key = heldKeyOf(name);
-    if (held_.holds(key))
-        throw ReportError(name, "Die Datei ist von einem anderen Bericht geöffnet, der noch nicht abgeschlossen ist.");
-
-    std::FILE* file = nullptr;
-    std::string temp;
-    std::string target = name;
-    if (mode_ == Mode::Direct) {
-        file = std::fopen(name.c_str(), "wb");
-        if (!file)
-            throw ReportError(name, germanReason(errno));
-    } else {
-        // A link is saved through, as a plain save would: the file it names is replaced, not the link.
-        std::error_code ec;
-        if (fs::is_symlink(fs::symlink_status(name, ec))) {
-            const fs::path resolved = fs::canonical(name, ec);
-            if (!ec)
-                target = resolved.string();
-        }
-        const auto status = fs::status(target, ec);
-        if (!ec && fs::exists(status) && !fs::is_regular_file(status)) {
-            // A device or pipe cannot be renamed over; it takes the lines directly.
-            file = std::fopen(target.c_str(), "wb");
-            if (!file)
-                throw ReportError(name, germanReason(errno));
-        } else {
-            // The target must be writable now, or renaming over it would defeat its protection.
-            bool targetExists = false;
-            if (std::FILE* probe = std::fopen(target.c_str(), "r+b")) {
-                std::fclose(probe);
-                targetExists = true;
-            } else if (errno != ENOENT) {
-                throw ReportError(name, germanReason(errno));
-            }
-            temp = tempNameBeside(target);
-            file = std::fopen(temp.c_str(), "wbx");
-            if (!file) {
-                const int error = errno;
-                if (!(targetExists && refusesNewFiles(error)))
-                    throw ReportError(name, germanReason(error));
-                // The folder takes no new file, but the report itself may be rewritten in place.
-                temp.clear();
-                file = std::fopen(target.c_str(), "wb");
-                if (!file)
-                    throw ReportError(name, germanReason(errno));
-            }
-        }
+    if (const std::string found = controlCharacterIn(name); !found.empty())
+        throw ReportError(name, "Der Dateiname enthält " + found + "; Steuerzeichen sind in Dateinamen nicht erlaubt.");
+    try {
+        const std::string key = heldKeyOf(detail::linkTarget(name));
+        if (held_.holds(key))
+            throw ReportError(name, "Die Datei ist von einem anderen Bericht geöffnet, der noch nicht abgeschlossen ist.");
+        if (mode_ == Mode::Direct)
+            direct_ = detail::openDirectFile(name);
+        else
+            replacement_ = detail::openReplacementFile(name);
+        heldKey_ = key;
+    } catch (const detail::FileFailure& failure) {
+        throw ReportError(name, failure.reason);
     }
-    // The channel buffers whole chunks itself; the C library adds nothing.
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    file_ = file;
     fileName_ = name;
-    heldKey_ = key;
-    tempName_ = temp;
-    target_ = target;
     buffer_.clear();
     held_.take(heldKey_);
 }
@@ -136,15 +97,15 @@ void ReportChannel::writeLine(const std::string& text)
 {
     if (!isOpen())
         throw ReportError("", "Es ist kein Bericht geöffnet.");
-    buffer_ += toWindows1252(text);
+    appendWindows1252(buffer_, text);
     buffer_ += "\r\n";
-    if (buffer_.size() >= kWriteChunk)
+    if (direct_ && buffer_.size() >= kWriteChunk)
         writeOut();
 }
 
 void ReportChannel::flush()
 {
-    if (isOpen())
+    if (direct_)
         writeOut();
 }
 
@@ -152,68 +113,49 @@ void ReportChannel::writeOut()
 {
     if (buffer_.empty())
         return;
-    errno = 0;
-    const std::size_t written = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-    if (written != buffer_.size())
-        fail(errno ? errno : EIO);
+    try {
+        direct_->append(buffer_);
+    } catch (const detail::FileFailure& failure) {
+        fail(failure.reason);
+    }
     buffer_.clear();
 }
 
-void ReportChannel::fail(int error)
+void ReportChannel::fail(const std::string& reason)
 {
     const std::string name = fileName_;
     discard();
-    throw ReportError(name, germanReason(error));
+    throw ReportError(name, reason);
 }
 
 // A failed channel closes itself: a one-click report leaves the earlier file untouched, a
 // wizard's file keeps what reached it.
 void ReportChannel::discard()
 {
-    if (file_)
-        std::fclose(file_);
-    if (!tempName_.empty()) {
-        std::error_code ignored;
-        fs::remove(tempName_, ignored);
-    }
+    direct_.reset();
+    replacement_.reset();
     held_.release(heldKey_);
-    file_ = nullptr;
     fileName_.clear();
     heldKey_.clear();
-    tempName_.clear();
     buffer_.clear();
+    // The room of an ordinary report is kept for the next one; a huge one gives its memory back.
+    if (buffer_.capacity() > kKeptBuffer)
+        buffer_.shrink_to_fit();
 }
 
 void ReportChannel::close()
 {
     if (!isOpen())
         return;
-    writeOut();
-#ifndef _WIN32
-    if (!tempName_.empty() && ::fsync(fileno(file_)) != 0)
-        fail(errno);
-#endif
-    std::FILE* file = file_;
-    file_ = nullptr;
-    if (std::fclose(file) != 0) {
-        file_ = nullptr;
-        const int error = errno;
-        const std::string name = fileName_;
-        discard();
-        throw ReportError(name, germanReason(error));
-    }
-    if (!tempName_.empty()) {
-        std::error_code ec;
-        const auto status = fs::status(target_, ec);
-        if (!ec && fs::is_regular_file(status))
-            fs::permissions(tempName_, status.permissions(), ec);
-        fs::rename(tempName_, target_, ec);
-        if (ec) {
-            const std::string name = fileName_;
-            discard();
-            throw ReportError(name, germanReason(ec.value()));
+    try {
+        if (direct_) {
+            writeOut();
+            direct_->close();
+        } else {
+            replacement_->commit(buffer_);
         }
-        tempName_.clear();
+    } catch (const detail::FileFailure& failure) {
+        fail(failure.reason);
     }
     discard();
 }
@@ -246,17 +188,36 @@ char windows1252Of(char32_t c)
 std::string toWindows1252(const std::string& utf8)
 {
     std::string out;
-    out.reserve(utf8.size());
+    appendWindows1252(out, utf8);
+    return out;
+}
+
+void appendWindows1252(std::string& out, std::string_view utf8)
+{
+    // Every character becomes at most as many bytes as it had: room for all of them first,
+    // then the real length.
+    const std::size_t start = out.size();
+    out.resize(start + utf8.size());
+    char* to = out.data() + start;
     const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t n = utf8.size();
     std::size_t i = 0;
     while (i < n) {
-        const unsigned char b = s[i];
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
+        // Plain ASCII, the bulk of every report, goes over eight bytes at a time.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            std::memcpy(to, &word, 8);
+            to += 8;
+            i += 8;
         }
+        while (i < n && s[i] < 0x80)
+            *to++ = static_cast<char>(s[i++]);
+        if (i == n)
+            break;
+        const unsigned char b = s[i];
         int length = 0;
         char32_t c = 0;
         if ((b & 0xE0) == 0xC0) {
@@ -278,14 +239,14 @@ std::string toWindows1252(const std::string& utf8)
         }
         if (!valid) {
             // A broken sequence is one unknown character; resume at the next byte.
-            out += '?';
+            *to++ = '?';
             ++i;
             continue;
         }
-        out += windows1252Of(c);
+        *to++ = windows1252Of(c);
         i += static_cast<std::size_t>(length);
     }
-    return out;
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::string germanReason(int error)
@@ -305,13 +266,47 @@ std::string germanReason(int error)
     case EILSEQ: return "Der Dateiname ist ungültig.";
     case EISDIR: return "Unter diesem Namen besteht bereits ein Ordner.";
     case ENOTDIR: return "Ein Teil des Pfades ist kein Ordner.";
+    case ELOOP: return "Die Verknüpfungen unter diesem Namen führen im Kreis oder zu tief.";
     case EIO: return "Beim Schreiben ist ein Ein-/Ausgabefehler aufgetreten.";
     case EMFILE:
     case ENFILE: return "Es sind zu viele Dateien geöffnet.";
     case EBUSY:
     case ETXTBSY: return "Die Datei ist gesperrt.";
-    default: return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ").";
+    case EPIPE: return "Der Empfänger hat die Verbindung beendet, bevor alles geschrieben war.";
+    case ENXIO:
+    case ENODEV: return "Unter diesem Namen ist kein erreichbares Gerät und keine gewöhnliche Datei.";
+    case EAGAIN: return "Die Datei ist im Moment nicht bereit; bitte noch einmal versuchen.";
+    case EEXIST: return "Die Datei besteht bereits und kann nicht ersetzt werden.";
+    case EXDEV: return "Die Datei liegt auf einem anderen Datenträger als ihr Ordner.";
+    case ENOMEM: return "Es ist nicht genug Arbeitsspeicher frei.";
+    case EOPNOTSUPP: return "Der Datenträger unterstützt diesen Vorgang nicht.";
+    case EOVERFLOW: return "Die Datei ist zu groß für diesen Vorgang.";
+    case EINTR: return "Der Vorgang wurde unterbrochen.";
+#ifdef ESTALE
+    case ESTALE: return "Die Datei auf dem Netzlaufwerk ist nicht mehr gültig.";
+#endif
+#ifdef ETIMEDOUT
+    case ETIMEDOUT: return "Das Netzlaufwerk antwortet nicht.";
+#endif
+    default: return "Unbekannter Systemfehler (Nummer " + std::to_string(error) + ").";
     }
 }
+
+namespace detail {
+
+std::string notAFileReason(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Folder: return germanReason(EISDIR);
+    case FileKind::Fifo: return "Unter diesem Namen besteht eine benannte Pipe (FIFO), keine gewöhnliche Datei.";
+    case FileKind::Socket: return "Unter diesem Namen besteht ein Socket, keine gewöhnliche Datei.";
+    case FileKind::CharacterDevice:
+    case FileKind::BlockDevice: return "Unter diesem Namen besteht ein Gerät, keine gewöhnliche Datei.";
+    case FileKind::Other: break;
+    }
+    return "Unter diesem Namen besteht keine gewöhnliche Datei.";
+}
+
+}  // namespace detail
 
 }  // namespace vsk

@@ -1,12 +1,17 @@
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vsk {
+
+namespace detail {
+class DirectFile;
+class ReplacementFile;
+}  // namespace detail
 
 // A report file could not be created, written or committed.
 class ReportError : public std::runtime_error {
@@ -38,7 +43,7 @@ private:
 class ReportChannel {
 public:
     enum class Mode {
-        // One-click editors: written beside the target and renamed into place at close,
+        // One-click editors: the whole report is put in place at close, or nothing changes,
         // so an earlier report of that name survives a failed save.
         Replace,
         // Wizards: written straight into the target; flush() after each block, so an
@@ -51,12 +56,14 @@ public:
     ReportChannel(const ReportChannel&) = delete;
     ReportChannel& operator=(const ReportChannel&) = delete;
 
-    // Creates or truncates baseName + ".txt". Refused while this channel is open or while
-    // another channel holds that file.
+    // Creates or truncates baseName + ".txt". Refused while this channel is open, while
+    // another channel holds that file, for a name with a control character and for anything
+    // but a plain file (or a link to one, which is saved through).
     void open(const std::string& baseName);
     // text is UTF-8; it is written unchanged, one Windows-1252 byte per character.
     void writeLine(const std::string& text);
-    // Hands everything written so far to the file system (Direct mode).
+    // Hands everything written so far to the file system (Direct mode; a Replace report
+    // reaches its file only at close).
     void flush();
     // Commits the file. After close returns the report is complete at its target.
     // Closing a closed channel does nothing. The channel is closed afterwards even when
@@ -65,30 +72,32 @@ public:
     // The editor's channel is the only file it opens: the same as close.
     void closeAll();
 
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return direct_ || replacement_; }
     Mode mode() const { return mode_; }
     // The file name of the open report ("" when closed).
     const std::string& fileName() const { return fileName_; }
 
 private:
     void writeOut();
-    void fail(int error);
+    [[noreturn]] void fail(const std::string& reason);
     void discard();
 
     Mode mode_;
     HeldFiles& held_;
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<detail::DirectFile> direct_;
+    std::unique_ptr<detail::ReplacementFile> replacement_;
     std::string fileName_;  // as the user named it: baseName + ".txt"
     std::string heldKey_;
-    std::string tempName_;  // Replace mode: where the lines go until close
-    std::string target_;    // the file the report replaces at close (a link's target)
-    std::string buffer_;
+    std::string buffer_;  // Direct: lines not yet written; Replace: the whole report
 };
 
 // Windows-1252 bytes of a UTF-8 text; a character Windows-1252 lacks becomes one '?'.
 std::string toWindows1252(const std::string& utf8);
+// The same, appended to out.
+void appendWindows1252(std::string& out, std::string_view utf8);
 
-// A German sentence for an errno value, for messages to the user.
+// A German sentence for an errno value, for messages to the user; an unknown value is named
+// by its number.
 std::string germanReason(int error);
 
 }  // namespace vsk

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -422,13 +424,16 @@ TEST_F(CityWizardTest, PageOneReopenedDuringACityRefusesASecondStart)
 
 TEST_F(CityWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
 {
+    // A device or pipe under the name is refused before it is opened: nothing can block.
     fs::create_symlink("/dev/full", "voll.txt");
+    ASSERT_EQ(::mkfifo("stadt.txt", 0644), 0);
     channels().weapon.open("belegt");
     ASSERT_NO_FATAL_FAILURE(expectPageOneRefuses(
         {
             {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
             {"fehlt/stadt", "fehlt/stadt.txt", germanReason(ENOENT)},
-            {"voll", "voll.txt", germanReason(ENOSPC)},
+            {"voll", "voll.txt", "Unter diesem Namen besteht ein Gerät, keine gewöhnliche Datei."},
+            {"stadt", "stadt.txt", "Unter diesem Namen besteht eine benannte Pipe (FIFO), keine gewöhnliche Datei."},
         },
         "City", "Thorwal", "City2", channels().city, QStringLiteral("VSK-City")));
     // The other editor's report was not disturbed.

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -614,6 +617,28 @@ TEST_F(CreaturesTest, FromTheLauncherThroughTheTitleScreenToTheSavedFile)
     form_ = startFromTheLauncher(manager, "Command2", "CreaturesTitel");
     ASSERT_NE(form_, nullptr);
     EXPECT_TRUE(line("Text6")->text().isEmpty());
+}
+
+// The two one-click editors follow one rule for links, and neither blocks on a pipe.
+TEST_F(CreaturesTest, ALinkIsSavedThroughAndAPipeIsRefusedAtOnce)
+{
+    fs::create_directory("ablage");
+    fs::create_symlink("ablage/neu.txt", "link.txt");
+    line("Text26")->setText(QStringLiteral("link"));
+    clickSave();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, kConfirmation);
+    EXPECT_TRUE(fs::is_symlink("link.txt"));
+    EXPECT_EQ(readBytes("ablage/neu.txt"), reportOf(form()->sheet()));
+
+    recorder_.clear();
+    ASSERT_EQ(::mkfifo("fifo.txt", 0644), 0);
+    line("Text26")->setText(QStringLiteral("fifo"));
+    ::alarm(10);  // a save that blocked would hang the test for good
+    clickSave();
+    ::alarm(0);
+    ASSERT_NO_FATAL_FAILURE(expectOneWarning(kTitle, QStringLiteral("fifo.txt"), QStringLiteral("benannte Pipe (FIFO)")));
+    EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"ablage", "fifo.txt", "link.txt"}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -390,13 +392,16 @@ TEST_F(HouseWizardTest, PageOneDuringABuildingRefusesASecondStartAndSuppliesTheN
 
 TEST_F(HouseWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
 {
+    // A device or pipe under the name is refused before it is opened: nothing can block.
     fs::create_symlink("/dev/full", "voll.txt");
+    ASSERT_EQ(::mkfifo("haus.txt", 0644), 0);
     channels().city.open("belegt");
     ASSERT_NO_FATAL_FAILURE(expectPageOneRefuses(
         {
             {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
             {"fehlt/haus", "fehlt/haus.txt", germanReason(ENOENT)},
-            {"voll", "voll.txt", germanReason(ENOSPC)},
+            {"voll", "voll.txt", "Unter diesem Namen besteht ein Gerät, keine gewöhnliche Datei."},
+            {"haus", "haus.txt", "Unter diesem Namen besteht eine benannte Pipe (FIFO), keine gewöhnliche Datei."},
         },
         "House", "Hilde", "House2", channels().house, QStringLiteral("VSK-House")));
     EXPECT_TRUE(channels().city.isOpen());

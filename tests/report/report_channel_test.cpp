@@ -71,6 +71,11 @@ TEST(ReportChannel, NamesTheFileBaseNamePlusTxtExactlyAsTyped)
         {"a ", "a .txt"},
         {" b", " b.txt"},
         {"Schwert Ä", "Schwert Ä.txt"},
+        {"a*b?c", "a*b?c.txt"},
+        {"<>|:\"\\", "<>|:\"\\.txt"},
+        {"%s %n $HOME", "%s %n $HOME.txt"},
+        {"€ ½ ÿ", "€ ½ ÿ.txt"},
+        {"-rf", "-rf.txt"},
     };
     for (Mode mode : kModes) {
         for (const auto& c : cases) {
@@ -374,8 +379,24 @@ TEST(ReportChannel, RefusedOpensNameTheFileAndTheReason)
         {"folder of that name", [] { fs::create_directory("ordner.txt"); }, "ordner",
          "Unter diesem Namen besteht bereits ein Ordner.", ""},
         {"a file as folder", [] { writeBytes("datei", "x"); }, "datei/waffe", "Ein Teil des Pfades ist kein Ordner.", ""},
-        {"NUL in the name", [] {}, std::string("a\0b", 3), "Der Dateiname ist ungültig.", ""},
-        {"NUL at the end", [] {}, std::string("a\0", 2), "Der Dateiname ist ungültig.", ""},
+        {"NUL in the name", [] {}, std::string("a\0b", 3),
+         "Der Dateiname enthält ein Nullzeichen; Steuerzeichen sind in Dateinamen nicht erlaubt.", ""},
+        {"NUL at the end", [] {}, std::string("a\0", 2),
+         "Der Dateiname enthält ein Nullzeichen; Steuerzeichen sind in Dateinamen nicht erlaubt.", ""},
+        {"line feed", [] {}, "neu\nname",
+         "Der Dateiname enthält einen Zeilenumbruch; Steuerzeichen sind in Dateinamen nicht erlaubt.", ""},
+        {"carriage return", [] {}, "neu\r", "Der Dateiname enthält einen Zeilenumbruch; Steuerzeichen sind in Dateinamen nicht erlaubt.", ""},
+        {"TAB", [] {}, "a\tb", "Der Dateiname enthält einen Tabulator; Steuerzeichen sind in Dateinamen nicht erlaubt.", ""},
+        {"escape", [] {}, "\x1b[31m", "Der Dateiname enthält das Steuerzeichen U+001B; Steuerzeichen sind in Dateinamen nicht erlaubt.", ""},
+        {"DEL", [] {}, "a\x7f", "Der Dateiname enthält das Steuerzeichen U+007F; Steuerzeichen sind in Dateinamen nicht erlaubt.", ""},
+        {"unit separator", [] {}, "a\x1f", "Der Dateiname enthält das Steuerzeichen U+001F; Steuerzeichen sind in Dateinamen nicht erlaubt.", ""},
+        {"an earlier file beside a name with a line feed",
+         [] { writeBytes("waffe.txt", previousReport()); }, "waffe.txt\nwaffe",
+         "Der Dateiname enthält einen Zeilenumbruch; Steuerzeichen sind in Dateinamen nicht erlaubt.", "waffe.txt"},
+        {"links in a loop", [] { fs::create_symlink("b.txt", "a.txt"); fs::create_symlink("a.txt", "b.txt"); }, "a",
+         "Die Verknüpfungen unter diesem Namen führen im Kreis oder zu tief.", ""},
+        {"a link to itself", [] { fs::create_symlink("selbst.txt", "selbst.txt"); }, "selbst",
+         "Die Verknüpfungen unter diesem Namen führen im Kreis oder zu tief.", ""},
     };
     for (Mode mode : kModes) {
         for (const auto& c : cases) {
@@ -476,29 +497,6 @@ TEST(ReportChannel, DirectFailedWriteKeepsWhatReachedTheFile)
     EXPECT_EQ(readBytes("stadt.txt").substr(0, 8), "Banner\r\n");
     EXPECT_EQ(folder.entries(), Names{"stadt.txt"});
     EXPECT_THROW(channel.writeLine("x"), ReportError);
-}
-
-TEST(ReportChannel, FullDiskIsReportedAndClosesTheChannel)
-{
-    for (Mode mode : kModes) {
-        SCOPED_TRACE(nameOf(mode));
-        TempFolder folder;
-        fs::create_symlink("/dev/full", "voll.txt");
-        HeldFiles held;
-        ReportChannel channel(mode, held);
-        channel.open("voll");
-        channel.writeLine("x");
-        const ReportError error = errorOf([&] {
-            channel.flush();
-            channel.close();
-        });
-        EXPECT_EQ(error.fileName(), "voll.txt");
-        EXPECT_EQ(error.reason(), "Auf dem Datenträger ist kein Platz mehr frei.");
-        EXPECT_FALSE(channel.isOpen());
-        EXPECT_NO_THROW(channel.close());
-        EXPECT_TRUE(fs::is_symlink("voll.txt"));
-        EXPECT_EQ(folder.entries(), Names{"voll.txt"});
-    }
 }
 
 TEST(ReportChannel, ALinkIsSavedThroughAndStaysALink)

@@ -1,0 +1,168 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "vsk/app_info.h"
+
+namespace vsk {
+namespace {
+
+// The options QApplication and its X11 platform take out of the command line themselves (Qt 6.4).
+// The parser only has to know them, so that "-platform offscreen" is no unknown option.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption qtOptions[] = {
+    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowtitle", true}, {"qwindowicon", true},  {"session", true},
+    {"style", true},     {"stylesheet", true},        {"reverse", false},      {"widgetcount", false},
+    {"testability", false}, {"qmljsdebugger", true},
+    {"display", true},   {"geometry", true},          {"title", true},         {"icon", true},
+    {"name", true},      {"visual", true},            {"nograb", false},       {"dograb", false},
+};
+
+QString versionLine()
+{
+    return QStringLiteral("%1 %2.%3.%4\n")
+        .arg(QString::fromUtf8(appinfo::title))
+        .arg(appinfo::major)
+        .arg(appinfo::minor)
+        .arg(appinfo::revision);
+}
+
+QString usageLine(const QString& program)
+{
+    return QStringLiteral("Aufruf: %1 [Option]\n").arg(program);
+}
+
+QString optionList()
+{
+    return QStringLiteral(
+        "Optionen:\n"
+        "  -h, --help       diese Hilfe zeigen und beenden\n"
+        "  -v, --version    Name und Version zeigen und beenden\n"
+        "\n"
+        "Dazu nimmt das Programm die Optionen von Qt an, etwa -platform <Name>,\n"
+        "-display <Anzeige> oder -style <Stil>.\n");
+}
+
+QString helpText(const QString& program)
+{
+    return usageLine(program) + QStringLiteral(
+        "\n"
+        "Brannholt's VSK-Utilities: Werkzeuge für den Spielleiter des VSK-Rollenspiels.\n"
+        "Ohne Option öffnet das Programm sein Startfenster. Von dort beschreiben\n"
+        "VSK-Armory eine Waffe, VSK-Creatures eine Kreatur, VSK-City eine Stadt und\n"
+        "VSK-House ein Gebäude.\n"
+        "\n"
+        "Jeder Editor speichert seinen Bericht unter dem eingegebenen Namen mit der\n"
+        "Endung „.txt“ im aktuellen Ordner, also dem Ordner, aus dem das Programm\n"
+        "gestartet wurde. Ein Bericht gleichen Namens wird ersetzt. Die Berichte sind\n"
+        "Text in Windows-1252 mit den Zeilenenden CR LF.\n"
+        "\n") + optionList();
+}
+
+// The argument as typed that the parser reports by its bare name.
+QString typedOption(const QStringList& arguments, const QString& name)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        QString bare = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        bare = bare.left(bare.indexOf(QLatin1Char('=')));
+        if (bare == name)
+            return argument;
+    }
+    return QStringLiteral("-") + name;
+}
+
+// The parser words its other complaints in English; the option they name is all that is taken from them.
+QString parseErrorMessage(const QString& errorText)
+{
+    static const QRegularExpression missingValue(QStringLiteral("^Missing value after '(.+)'\\.$"));
+    static const QRegularExpression unexpectedValue(QStringLiteral("^Unexpected value after '(.+)'\\.$"));
+    if (const auto match = missingValue.match(errorText); match.hasMatch())
+        return QStringLiteral("Der Option „%1“ fehlt ihr Wert.").arg(match.captured(1));
+    if (const auto match = unexpectedValue.match(errorText); match.hasMatch())
+        return QStringLiteral("Die Option „%1“ nimmt keinen Wert an.").arg(match.captured(1));
+    return QStringLiteral("Die Befehlszeile ist ungültig.");
+}
+
+CommandLineAnswer refuse(const QString& program, const QString& message)
+{
+    CommandLineAnswer answer;
+    answer.startWindows = false;
+    answer.exitCode = usageErrorExit;
+    answer.standardError = program + QStringLiteral(": ") + message + QStringLiteral("\n\n") + usageLine(program)
+                           + QLatin1Char('\n') + optionList();
+    return answer;
+}
+
+}  // namespace
+
+CommandLineAnswer readCommandLine(const QStringList& arguments)
+{
+    QString program = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
+    if (program.isEmpty())
+        program = QStringLiteral("vsk-utilities");
+
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words ("-platform"), so single-dash words are whole names.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption& qt : qtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("Wert"));
+        parser.addOption(option);
+    }
+
+    // An empty list still needs the program's place for the parser.
+    const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{program} : arguments);
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
+        return refuse(program, QStringLiteral("Unbekannte Option „%1“.").arg(typedOption(arguments, unknown.first())));
+    if (!parsed)
+        return refuse(program, parseErrorMessage(parser.errorText()));
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        return refuse(program, QStringLiteral("Unerwartetes Argument „%1“: das Programm nimmt keine Argumente.")
+                                   .arg(extra.first()));
+
+    CommandLineAnswer answer;
+    if (parser.isSet(help)) {
+        answer.startWindows = false;
+        answer.standardOutput = helpText(program);
+    } else if (parser.isSet(version)) {
+        answer.startWindows = false;
+        answer.standardOutput = versionLine();
+    }
+    return answer;
+}
+
+std::optional<int> answerCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLineAnswer answer = readCommandLine(arguments);
+    if (answer.startWindows)
+        return std::nullopt;
+    std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    return answer.exitCode;
+}
+
+}  // namespace vsk

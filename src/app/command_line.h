@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+namespace vsk {
+
+// What the command line asks for, decided before anything needs a display.
+struct CommandLineAnswer {
+    // Nothing to answer on the terminal: the program starts its windows as usual.
+    bool startWindows = true;
+    int exitCode = 0;
+    QString standardOutput;
+    QString standardError;
+};
+
+// The exit status of a mistyped command line.
+inline constexpr int usageErrorExit = 2;
+
+// Reads the arguments, the program's own name first. Qt's own options (-platform, -style, …)
+// pass on to the application unchanged; --help and --version answer; anything else is refused.
+CommandLineAnswer readCommandLine(const QStringList& arguments);
+
+// The program's first step: prints an answer and returns its exit status, or nothing when the
+// windows are to start.
+std::optional<int> answerCommandLine(int argc, char** argv);
+
+}  // namespace vsk

@@ -1,0 +1,392 @@
+// Report files on POSIX systems: plain system calls, so that every step can be checked.
+#include "report/report_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+
+#include "report/report_channel.h"
+
+namespace vsk::detail {
+
+namespace {
+
+constexpr int kMaxLinkHops = 40;
+
+[[noreturn]] void failWith(int error)
+{
+    throw FileFailure{germanReason(error)};
+}
+
+[[noreturn]] void failWithKind(mode_t mode)
+{
+    FileKind kind = FileKind::Other;
+    if (S_ISDIR(mode))
+        kind = FileKind::Folder;
+    else if (S_ISFIFO(mode))
+        kind = FileKind::Fifo;
+    else if (S_ISSOCK(mode))
+        kind = FileKind::Socket;
+    else if (S_ISCHR(mode))
+        kind = FileKind::CharacterDevice;
+    else if (S_ISBLK(mode))
+        kind = FileKind::BlockDevice;
+    throw FileFailure{notAFileReason(kind)};
+}
+
+// A pipe, socket or device is refused by what stat sees, before anything opens it.
+void refuseAnythingButAFile(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        failWithKind(st.st_mode);
+}
+
+int openRetrying(const char* path, int flags, mode_t mode = 0)
+{
+    int fd;
+    do
+        fd = ::open(path, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+void closeQuietly(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// Opens an existing or new plain file for writing. O_NONBLOCK keeps a pipe or device that took
+// the name's place since the check from blocking the windows; fstat then refuses it. Returns -1
+// with errno set when the file does not exist and create is false.
+int openPlainFile(const std::string& path, bool create)
+{
+    const int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
+    const int fd = openRetrying(path.c_str(), flags, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT && !create)
+            return -1;
+        // A pipe without reader and a socket answer with these; say what is there.
+        if (error == ENXIO || error == ENODEV || error == EOPNOTSUPP || error == EAGAIN)
+            refuseAnythingButAFile(path);
+        failWith(error);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        failWith(error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        failWithKind(st.st_mode);
+    }
+    // A plain file never blocks; the flag has done its work.
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status != -1)
+        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
+void writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            failWith(errno);
+        }
+        if (n == 0)
+            failWith(EIO);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void writeAllAt(int fd, std::string_view bytes, off_t offset)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            failWith(errno);
+        }
+        if (n == 0)
+            failWith(EIO);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        offset += n;
+    }
+}
+
+void syncOrFail(int fd)
+{
+    if (::fsync(fd) != 0)
+        failWith(errno);
+}
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string tempNameBeside(const std::string& path)
+{
+    static std::atomic<unsigned> counter{0};
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    return folder + ".vsk-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+}
+
+bool refusesNewFiles(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+class PosixDirectFile final : public DirectFile {
+public:
+    explicit PosixDirectFile(const std::string& name)
+    {
+        refuseAnythingButAFile(name);
+        fd_ = openPlainFile(name, true);
+        // Emptied only now that it is known to be a plain file.
+        if (::ftruncate(fd_, 0) != 0) {
+            const int error = errno;
+            ::close(fd_);
+            failWith(error);
+        }
+    }
+    ~PosixDirectFile() override { closeQuietly(fd_); }
+
+    void append(std::string_view bytes) override { writeAll(fd_, bytes); }
+
+    void close() override
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR)
+            failWith(errno);
+    }
+
+private:
+    int fd_ = -1;
+};
+
+class PosixReplacementFile final : public ReplacementFile {
+public:
+    explicit PosixReplacementFile(const std::string& name) : target_(linkTarget(name))
+    {
+        refuseAnythingButAFile(target_);
+        // The target must be writable now, or replacing it would defeat its protection.
+        int targetFd = openPlainFile(target_, false);
+        struct stat st {};
+        if (targetFd >= 0 && ::fstat(targetFd, &st) == 0) {
+            targetExists_ = true;
+            targetMode_ = st.st_mode & 07777;
+        }
+        try {
+            openNewFile();
+        } catch (const FileFailure&) {
+            closeQuietly(targetFd);
+            throw;
+        }
+        if (fd_ < 0) {
+            const int error = newFileError_;
+            if (!(targetExists_ && refusesNewFiles(error))) {
+                closeQuietly(targetFd);
+                failWith(error);
+            }
+            // The folder takes no new file, but the report itself may be rewritten in place.
+            way_ = Way::InPlace;
+            fd_ = targetFd;
+            targetFd = -1;
+        } else if (targetExists_) {
+            // A plain save keeps the file's permissions; so does the replacement.
+            ::fchmod(fd_, targetMode_);
+        }
+        closeQuietly(targetFd);
+    }
+
+    ~PosixReplacementFile() override
+    {
+        closeQuietly(fd_);
+        if (!tempName_.empty())
+            ::unlink(tempName_.c_str());
+    }
+
+    void commit(std::string_view bytes) override
+    {
+        if (way_ == Way::InPlace) {
+            rewriteInPlace(bytes);
+            return;
+        }
+        writeAll(fd_, bytes);
+        syncOrFail(fd_);
+        if (way_ == Way::Anonymous)
+            linkIntoPlace();
+        else
+            renameIntoPlace();
+        const int fd = fd_;
+        fd_ = -1;
+        ::close(fd);  // written and synced already; nothing left that closing could lose
+    }
+
+private:
+    enum class Way {
+        Anonymous,  // O_TMPFILE: has no name until the commit, so a killed program leaves nothing
+        Named,      // a temporary name beside the target, where the file system lacks O_TMPFILE
+        InPlace,    // the target itself, where the folder takes no new file
+    };
+
+    // Sets fd_ and way_, or leaves fd_ at -1 with newFileError_ set.
+    void openNewFile()
+    {
+#ifdef O_TMPFILE
+        fd_ = openRetrying(folderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            procPath_ = "/proc/self/fd/" + std::to_string(fd_);
+            if (::access(procPath_.c_str(), F_OK) == 0) {
+                way_ = Way::Anonymous;
+                return;
+            }
+            // Without /proc the file could never get its name.
+            ::close(fd_);
+            fd_ = -1;
+        } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            newFileError_ = errno;
+            return;
+        }
+#endif
+        const std::string temp = tempNameBeside(target_);
+        fd_ = openRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0) {
+            newFileError_ = errno;
+            return;
+        }
+        way_ = Way::Named;
+        tempName_ = temp;
+    }
+
+    void linkIntoPlace()
+    {
+        if (!targetExists_) {
+            if (::linkat(AT_FDCWD, procPath_.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                return;
+            if (errno != EEXIST)
+                failWith(errno);
+            // Someone made the file meanwhile: replace it like any earlier report.
+        }
+        // linkat cannot replace a file: a name beside it for the moment of the rename.
+        for (;;) {
+            const std::string temp = tempNameBeside(target_);
+            if (::linkat(AT_FDCWD, procPath_.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                tempName_ = temp;
+                break;
+            }
+            if (errno != EEXIST)
+                failWith(errno);
+        }
+        renameIntoPlace();
+    }
+
+    void renameIntoPlace()
+    {
+        if (::rename(tempName_.c_str(), target_.c_str()) != 0)
+            failWith(errno);
+        tempName_.clear();
+    }
+
+    // The whole space is reserved before the first byte of the earlier report is overwritten,
+    // so a full disk leaves that report whole; it is cut to the new length only at the end.
+    void rewriteInPlace(std::string_view bytes)
+    {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0)
+            failWith(errno);
+        if (!bytes.empty()) {
+            int error;
+            do
+                error = ::posix_fallocate(fd_, 0, static_cast<off_t>(bytes.size()));
+            while (error == EINTR);
+            if (error != 0) {
+                // A reservation that failed half-way may have lengthened the file.
+                struct stat now {};
+                if (::fstat(fd_, &now) == 0 && now.st_size != st.st_size)
+                    static_cast<void>(::ftruncate(fd_, st.st_size));
+                failWith(error);
+            }
+        }
+        writeAllAt(fd_, bytes, 0);
+        if (::ftruncate(fd_, static_cast<off_t>(bytes.size())) != 0)
+            failWith(errno);
+        syncOrFail(fd_);
+        const int fd = fd_;
+        fd_ = -1;
+        ::close(fd);
+    }
+
+    std::string target_;
+    bool targetExists_ = false;
+    mode_t targetMode_ = 0;
+    int fd_ = -1;
+    int newFileError_ = 0;
+    Way way_ = Way::Named;
+    std::string procPath_;
+    std::string tempName_;  // a name the new file has beside the target, removed if not committed
+};
+
+}  // namespace
+
+std::unique_ptr<DirectFile> openDirectFile(const std::string& name)
+{
+    return std::make_unique<PosixDirectFile>(name);
+}
+
+std::unique_ptr<ReplacementFile> openReplacementFile(const std::string& name)
+{
+    return std::make_unique<PosixReplacementFile>(name);
+}
+
+std::string linkTarget(const std::string& name)
+{
+    std::string path = name;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        if (hops == kMaxLinkHops)
+            failWith(ELOOP);
+        std::string to(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+        if (n < 0)
+            failWith(errno);
+        if (static_cast<std::size_t>(n) >= to.size())
+            failWith(ENAMETOOLONG);
+        to.resize(static_cast<std::size_t>(n));
+        // A relative link counts from the folder the link stands in.
+        const auto slash = path.rfind('/');
+        if (!to.empty() && to[0] != '/' && slash != std::string::npos)
+            to = path.substr(0, slash + 1) + to;
+        path = to;
+    }
+}
+
+void ignoreWriteSignals()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+}  // namespace vsk::detail
