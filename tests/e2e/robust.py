@@ -418,6 +418,9 @@ class Worker:
                    "type": 20, "key": 15, "altf4": 3, "closebox": 2, "clip": 5, "paste": 8, "fill": 0, "press": 0}
         if editing:
             weights.update(fill=18, press=7)
+        if any(forms.form_of(w)[:4] in ("City", "Hous") for w in editing):
+            # The later pages and the wizards' ends are reached only through their buttons.
+            weights.update(press=14)
         if not editing:
             weights.update(open=30, quit=0.5, altf4=1, closebox=0.5)
         if "Titel" in form_list:
