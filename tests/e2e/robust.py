@@ -20,15 +20,13 @@ import stat
 import subprocess
 import sys
 import time
-import zlib
 import struct
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import forms  # noqa: E402
 from xsession import Program, SessionError, XSession, make_workdir, sanitizer_report  # noqa: E402
-
-from Xlib import X  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_NOTICE = "(c) Brannholt's Werkstatt - Werkzeuge für Spielleiter"
@@ -53,8 +51,7 @@ UMLAUTS = "äöüÄÖÜß"
 # Names of things in the working folder: a report, a folder, links, a FIFO, a loop.
 NAMES = ["vorhanden", "ordner", "ordner/innen", "verweis", "kaputt", "fifo", "schleife", "gibt-es-nicht/x",
          "neu", "Bärenbeißer", "a b", "ä", "中文", "x" * 120]
-# The box of each form that names the report (every form with text boxes has an entry: the others are
-# filled with random text).
+# The forms whose boxes are filled, each with the box that names its report ("" where there is none).
 FILE_NAME_BOX = {"Armory": "Text12", "Creatures": "Text26", "City": "Text3", "House": "Text3", "City2": "",
                  "City3": "", "City4": "", "House2": "", "House3": "", "House4": ""}
 KEYS = ["Tab", "shift+Tab", "Return", "KP_Enter", "Escape", "Delete", "BackSpace", "space", "Up", "Down",
@@ -139,7 +136,6 @@ class Worker:
         self.actions = []
         self.done = 0
         self.restarts = 0
-        self.clip = "empty"
         with open(args.notice, encoding="utf-8") as f:
             self.notice = f.read()
         self.banners = {kind: self.banner(name) for kind, name in BANNERS.items()}
@@ -253,26 +249,6 @@ class Worker:
         fresh = [(st.st_mtime_ns, path) for path, st in reports.items() if st.st_mtime_ns >= since_ns]
         return max(fresh)[1] if fresh else None
 
-    def box_icon(self, box):
-        """ "info" or "warning" by the colours of the box's icon; None while it is not drawn yet."""
-        try:
-            xw = self.session.x.create_resource_object("window", box.id)
-            data = xw.get_image(0, 0, min(box.width, 80), min(box.height, 80), X.ZPixmap, 0xFFFFFFFF).data
-        except Exception:
-            return None
-        yellow = blue = 0
-        for i in range(0, len(data) - 3, 4):
-            b, g, r = data[i], data[i + 1], data[i + 2]
-            if r > 180 and g > 120 and b < 90:
-                yellow += 1
-            elif b > 150 and r < 110 and g < 170:
-                blue += 1
-        if yellow > 20:
-            return "warning"
-        if blue > 20:
-            return "info"
-        return None
-
     def look_at_boxes(self, windows, index):
         """A new message box: a confirmation of a save only for a complete report on disk."""
         for w in windows:
@@ -289,7 +265,7 @@ class Worker:
             icon = None
             deadline = time.monotonic() + 2
             while icon is None and time.monotonic() < deadline:
-                icon = self.box_icon(w)
+                icon = self.session.message_icon(w)
                 if icon is None:
                     time.sleep(0.02)
             parent = self.session.window(w.transient_for) if w.transient_for else None
@@ -537,7 +513,6 @@ class Worker:
             s.key(*a["keys"], delay=8)
         elif do == "clip":
             data, mime = clipboard_data(a["kind"], a["seed"])
-            self.clip = a["kind"]
             s.set_clipboard(data, **({"mime": mime} if mime else {}))
         elif do in ("open", "about", "quit"):
             launcher = self.find(windows, "Manager")

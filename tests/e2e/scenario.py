@@ -146,6 +146,12 @@ class Scenario:
     def wait_gone(self, w, what):
         self.poll(what, lambda: not self.session.viewable(w.id))
 
+    def expect_icon(self, box, kind):
+        """The message box shows the information ("info") or the warning ("warning") icon."""
+        icon = self.poll("the message box to be drawn", lambda: self.session.message_icon(box), 5)
+        if icon != kind:
+            self.fail(f"the message box {box} shows the {icon} icon, expected the {kind} icon")
+
     def dismiss_dialog(self, box):
         """Closes the message box with Return (its OK button) and waits until it is gone."""
         self.session.key("Return")

@@ -13,7 +13,7 @@ import subprocess
 import tempfile
 import time
 
-from Xlib import X, Xatom, display as xdisplay, error as xerror
+from Xlib import X, display as xdisplay, error as xerror
 from Xlib.protocol import event as xevent
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -259,18 +259,11 @@ class XSession:
                 return None
             select.select([self.x.display.socket], [], [], remaining)
 
-    def drain_events(self):
-        while self.x.pending_events():
-            self.x.next_event()
-
     # --- the user's input ---
 
     def xdo(self, *args, timeout=30):
-        t0 = time.monotonic()
         r = subprocess.run(["xdotool", *map(str, args)], env=self.env, timeout=timeout,
                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        if os.environ.get("VSK_XDO_DEBUG") and time.monotonic() - t0 > 1:
-            print("SLOW xdotool", args, time.monotonic() - t0, r.stderr, flush=True)
         return r.returncode == 0
 
     def key(self, *keys, window=None, delay=12):
@@ -343,13 +336,29 @@ class XSession:
         owner = self.x.get_selection_owner(self.atom(name))
         return owner.id if hasattr(owner, "id") else int(owner)
 
-    def read_clipboard(self, timeout=5):
+    # --- message boxes ---
+
+    def message_icon(self, box):
+        """ "info" or "warning" by the colours of a message box's icon (the blue circle or the
+        yellow triangle in its top left corner); None while it is not drawn yet. The text of a
+        box cannot be read over X."""
         try:
-            r = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"], env=self.env,
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=timeout)
-        except subprocess.TimeoutExpired:
+            xw = self.x.create_resource_object("window", box.id)
+            data = xw.get_image(0, 0, min(box.width, 80), min(box.height, 80), X.ZPixmap, 0xFFFFFFFF).data
+        except (xerror.XError, AttributeError):
             return None
-        return r.stdout.decode("utf-8", "replace") if r.returncode == 0 else None
+        yellow = blue = 0
+        for i in range(0, len(data) - 3, 4):
+            b, g, r = data[i], data[i + 1], data[i + 2]
+            if r > 180 and g > 120 and b < 90:
+                yellow += 1
+            elif b > 150 and r < 110 and g < 170:
+                blue += 1
+        if yellow > 20:
+            return "warning"
+        if blue > 20:
+            return "info"
+        return None
 
     def screenshot(self, path):
         subprocess.run(["import", "-display", self.env["DISPLAY"], "-window", "root", path],
