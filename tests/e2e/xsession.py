@@ -67,24 +67,21 @@ class XSession:
     # --- the X server and the window manager ---
 
     def start(self, timeout=20):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=open(os.path.join(self.workdir, "xvfb.log"), "wb"),
-            stderr=subprocess.STDOUT, start_new_session=True)
-        os.close(write_end)
-        # The server writes its display number once it accepts clients.
-        ready, _, _ = select.select([read_end], [], [], timeout)
-        number = os.read(read_end, 64).decode().strip() if ready else ""
-        os.close(read_end)
-        if not number:
-            raise SessionError("Xvfb did not start: " + self._tail("xvfb.log"))
+        # Servers starting side by side can race for one display number: the loser gives up
+        # after telling it. Then start another.
+        for attempt in range(5):
+            number = self._start_server(timeout)
+            try:
+                self.x = xdisplay.Display(f":{number}")
+                break
+            except xerror.DisplayConnectionError:
+                _end(self.xvfb)
+                if attempt == 4:
+                    raise SessionError(f"cannot connect to Xvfb on :{number}: " + self._tail("xvfb.log"))
         self.number = number
         self.env = {k: v for k, v in os.environ.items()
                     if k not in ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
         self.env["DISPLAY"] = f":{number}"
-        self.x = xdisplay.Display(f":{number}")
         self.x.set_error_handler(_ignore_x_error)
         self.root = self.x.screen().root
         # The program sends its answer to a ping to the root window, for StructureNotify and
@@ -99,6 +96,22 @@ class XSession:
         self.wait_until(lambda: self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"),
                                                             X.AnyPropertyType) is not None,
                         "the window manager", timeout)
+
+    def _start_server(self, timeout):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=open(os.path.join(self.workdir, "xvfb.log"), "wb"),
+            stderr=subprocess.STDOUT, start_new_session=True)
+        os.close(write_end)
+        # The server writes its display number once it accepts clients.
+        ready, _, _ = select.select([read_end], [], [], timeout)
+        number = os.read(read_end, 64).decode().strip() if ready else ""
+        os.close(read_end)
+        if not number:
+            raise SessionError("Xvfb did not start: " + self._tail("xvfb.log"))
+        return number
 
     def stop(self):
         for p in self._clip_owners:
