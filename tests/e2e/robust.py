@@ -842,8 +842,10 @@ def report_fault(args, n, wseed, per, out, fault):
             lines = f.read().splitlines()
     except OSError:
         lines = []
-    print(f"  the actions ({len(lines)}; the last 30):", file=sys.stderr)
-    for i, line in list(enumerate(lines))[-30:]:
+    shown_from = max(0, len(lines) - 200)
+    print(f"  the actions ({len(lines)}" + (f"; from action {shown_from} on" if shown_from else "") + "):",
+          file=sys.stderr)
+    for i, line in list(enumerate(lines))[shown_from:]:
         shown = line if len(line) < 300 else line[:300] + "…"
         print(f"    {i:5d} {shown}", file=sys.stderr)
     try:
