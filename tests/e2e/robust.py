@@ -56,7 +56,7 @@ FILE_NAME_BOX = {"Armory": "Text12", "Creatures": "Text26", "City": "Text3", "Ho
                  "City3": "", "City4": "", "House2": "", "House3": "", "House4": ""}
 KEYS = ["Tab", "shift+Tab", "Return", "KP_Enter", "Escape", "Delete", "BackSpace", "space", "Up", "Down",
         "Left", "Right", "Home", "End", "Prior", "Next", "ctrl+a", "ctrl+z", "ctrl+x", "ctrl+c", "shift+End",
-        "shift+Home", "alt+Down", "F1", "Menu"]
+        "shift+Home", "alt+Down", "F1", "Menu", "ctrl+v", "shift+Insert"]
 
 
 def png_image():
@@ -391,7 +391,7 @@ class Worker:
         editing = [w for w in others if forms.form_of(w) not in ("Manager", "Titel", "Infos")]
         # Towards the editors: a launcher alone opens a tool, a title screen starts it.
         weights = {"open": 8, "title": 6, "about": 2, "quit": 1.5, "click": 25, "context": 2, "wheel": 6,
-                   "type": 20, "key": 15, "altf4": 3, "closebox": 2, "clip": 5, "paste": 8, "fill": 0, "press": 0}
+                   "type": 20, "key": 15, "altf4": 3, "closebox": 2, "clip": 7, "paste": 10, "fill": 0, "press": 0}
         if editing:
             weights.update(fill=18, press=7)
         if any(forms.form_of(w)[:4] in ("City", "Hous") for w in editing):
@@ -415,7 +415,7 @@ class Worker:
         if roll == "key":
             return {"do": "key", "keys": [rng.choice(KEYS) for _ in range(rng.choice([1, 1, 1, 2, 3]))]}
         if roll == "clip":
-            kinds = ["empty", "empty", "text", "big", "control", "control", "image"]
+            kinds = ["empty", "empty", "empty", "text", "big", "control", "control", "image"]
             if "empty-paste" in self.avoid:
                 kinds = [k for k in kinds if k != "empty"]
             if "line-paste" in self.avoid:
@@ -471,7 +471,8 @@ class Worker:
         candidates = forms.controls().get(form, []) if controls else []
         if text:
             boxes = [c for c in candidates if c.kind in ("TextBox", "MultiLineTextBox", "ComboBox")]
-            candidates = boxes or candidates
+            multi = [c for c in boxes if c.kind == "MultiLineTextBox"]
+            candidates = multi if multi and rng.random() < 0.4 else boxes or candidates
         if candidates:
             c = rng.choice(candidates)
             if c.kind in ("CheckBox", "OptionButton") and rng.random() < 0.6:

@@ -468,13 +468,18 @@ def _char_of(sym):
 
 
 def sanitizer_report(text):
-    """The first line of a sanitizer report in TEXT, or None."""
+    """The first line of a sanitizer report in TEXT and its summary (what failed where), or None."""
+    first = summary = None
     for line in text.splitlines():
-        if ("ERROR: AddressSanitizer" in line or "ERROR: LeakSanitizer" in line
-                or "runtime error:" in line or "SUMMARY: UndefinedBehaviorSanitizer" in line
-                or "ERROR: UndefinedBehaviorSanitizer" in line):
-            return line.strip()
-    return None
+        if first is None and ("ERROR: AddressSanitizer" in line or "ERROR: LeakSanitizer" in line
+                              or "runtime error:" in line or "ERROR: UndefinedBehaviorSanitizer" in line):
+            first = line.strip()
+        if first is not None and line.startswith("SUMMARY: "):
+            summary = line.strip()
+            break
+    if first is None:
+        return None
+    return first if summary is None else f"{first} ... {summary}"
 
 
 def make_workdir(prefix):
