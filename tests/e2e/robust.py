@@ -149,6 +149,11 @@ class Worker:
         self.reports = 0
         self.visits = {}
         self.timing = {}
+        self.ends = {}
+        self.trace = bool(os.environ.get("VSK_ROBUST_TRACE"))
+        self.restarted_at = None
+        self.launcher_closed_by = -10
+        self.launcher_seen = True
         self.forms_earlier = 1
         self.avoid = set(filter(None, args.avoid.split(",")))
         self.names = [n for n in NAMES if not ("fifo-name" in self.avoid and n == "fifo")]
@@ -305,6 +310,20 @@ class Worker:
 
     # --- the program's life ---
 
+    def closes_launcher(self, a):
+        """Whether action A is one of the user's ways to close the launcher (its close box, Alt+F4,
+        the exit button or menu item, which end in the farewell)."""
+        return (a["do"] in ("closebox", "altf4") and a.get("form") == "Manager") or a["do"] == "quit"
+
+    def look_for_launcher(self, windows, had_launcher, index):
+        """The launcher closes only when the user closes it, says farewell or finishes a building."""
+        self.launcher_seen = any(forms.form_of(w) == "Manager" for w in windows)
+        if not had_launcher or self.launcher_seen or self.restarted_at == index:
+            return
+        if self.farewell or self.launcher_closed_by >= index - 3:
+            return
+        raise Fault(f"the launcher closed by itself after action {index} (no close, farewell or finished building)")
+
     def start_program(self):
         if "empty-paste" in self.avoid:
             # What the program copied went with it: the clipboard would be empty now.
@@ -312,6 +331,8 @@ class Worker:
             self.session.set_clipboard(data)
         self.program.start()
         self.forms_earlier = 1
+        self.launcher_closed_by = -10
+        self.launcher_seen = True
         self.seen_boxes = {}
         self.farewell = False
         self.house_finish = None
@@ -339,12 +360,19 @@ class Worker:
             if not complete:
                 raise Fault(f"the building's confirmation was shown, but {why}")
             self.reports += 1
-        elif not self.farewell and forms_before > 1:
+            why = "the building finished"
+        elif self.farewell:
+            why = "the farewell"
+        elif forms_before <= 1 and (not self.launcher_seen or self.launcher_closed_by >= index - 3):
+            why = "its last window closed"
+        else:
             raise Fault(f"the program ended by itself with {forms_before} windows open (no farewell, no finished building)")
+        self.ends[why] = self.ends.get(why, 0) + 1
         self.check(index)
         self.suspects = {}
         self.log_offset = len(self.program.log_text())
         self.restarts += 1
+        self.restarted_at = index
         self.start_program()
 
     def alive(self, forms_before, index):
@@ -653,9 +681,17 @@ class Worker:
                     form = forms.form_of(w) or "?"
                     self.visits[form] = self.visits.get(form, 0) + 1
                 forms_before = len([w for w in windows if forms.form_of(w) not in (None, "MessageBox")])
+                if self.closes_launcher(action):
+                    self.launcher_closed_by = index
                 self.last_starts = [self.last_starts[1], time.time_ns()]
-                self.perform(action, windows)
+                skipped = self.perform(action, windows)
+                had_launcher = self.launcher_seen
                 windows = self.alive(min(forms_before, self.forms_earlier), index)
+                self.look_for_launcher(windows, had_launcher, index)
+                if self.trace:
+                    print(f"{index:5d} {json.dumps(action, ensure_ascii=False)[:160]}"
+                          + (f" (skipped: {skipped})" if skipped else "")
+                          + " -> " + ", ".join(forms.form_of(w) or w.title for w in windows), flush=True)
                 self.forms_earlier = forms_before
                 self.look_at_boxes(windows, index)
                 self.check(index)
@@ -666,8 +702,12 @@ class Worker:
                 t[0] += 1
                 t[1] += spent
                 t[2] = max(t[2], spent)
-            # One more answer, then the last look.
-            self.alive(2, total)
+            # What the last actions set going (a window closing late) has a second to show, then
+            # one more answer and the last look.
+            time.sleep(1)
+            had_launcher = self.launcher_seen
+            windows = self.alive(2, total)
+            self.look_for_launcher(windows, had_launcher, total)
             self.check(total)
             self.check(total)
             return None
@@ -734,7 +774,7 @@ def worker_main(args):
     w = Worker(args, args.seed, args.actions, args.out)
     fault = w.run(replay)
     result = {"seed": args.seed, "actions": w.done, "seconds": round(w.elapsed, 1), "restarts": w.restarts,
-              "reports": w.reports, "fault": fault, "windows": w.visits,
+              "reports": w.reports, "fault": fault, "windows": w.visits, "ends": w.ends,
               "slowest": sorted(([k, v[0], round(v[1], 1), round(v[2], 2)] for k, v in w.timing.items()),
                                 key=lambda e: -e[2])[:5]}
     with open(os.path.join(args.out, "result.json"), "w", encoding="utf-8") as f:
@@ -811,8 +851,9 @@ def main():
             result = {"seed": wseed, "actions": 0, "seconds": 0, "fault": f"the worker ended with status {child.returncode}"}
         total += result["actions"]
         rate = result["actions"] / result["seconds"] if result["seconds"] else 0
+        ends = ", ".join(f"{v} {k}" for k, v in sorted(result.get("ends", {}).items())) or "none"
         print(f"robust: program {n} (seed {wseed}): {result['actions']} actions in {result['seconds']} s "
-              f"({rate:.1f}/s), {result.get('restarts', 0)} restarts after an end by design, "
+              f"({rate:.1f}/s), ends by design: {ends}; "
               f"{result.get('reports', 0)} confirmed reports checked", flush=True)
         seen = result.get("windows", {})
         print("robust:   steps with each window open: "

@@ -68,16 +68,21 @@ class XSession:
 
     def start(self, timeout=20):
         # Servers starting side by side can race for one display number: the loser gives up
-        # after telling it. Then start another.
+        # after telling it, and a connection to it fails or is closed. Then start another.
         for attempt in range(5):
-            number = self._start_server(timeout)
             try:
-                self.x = xdisplay.Display(f":{number}")
-                break
-            except xerror.DisplayConnectionError:
-                _end(self.xvfb)
+                return self._start(timeout)
+            except (xerror.DisplayError, xerror.ConnectionClosedError, OSError,
+                    subprocess.CalledProcessError) as e:
+                self.stop()
                 if attempt == 4:
-                    raise SessionError(f"cannot connect to Xvfb on :{number}: " + self._tail("xvfb.log"))
+                    raise SessionError(f"cannot start an X session: {e!r} " + self._tail("xvfb.log"))
+
+    def _start(self, timeout):
+        number = self._start_server(timeout)
+        self.x = xdisplay.Display(f":{number}")
+        if self.xvfb.poll() is not None:
+            raise OSError(f"Xvfb on :{number} ended")
         self.number = number
         self.env = {k: v for k, v in os.environ.items()
                     if k not in ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
