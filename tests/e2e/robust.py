@@ -680,7 +680,12 @@ class Worker:
                 for w in windows:
                     form = forms.form_of(w) or "?"
                     self.visits[form] = self.visits.get(form, 0) + 1
-                forms_before = len([w for w in windows if forms.form_of(w) not in (None, "MessageBox")])
+                # The windows open before the action, less those the last actions closed: a close
+                # through the window manager may take effect a step late.
+                closing = {a.get("form") for a in self.actions[-4:] if a["do"] in ("closebox", "altf4")}
+                if any(a["do"] in ("title", "type", "key") for a in self.actions[-4:]):
+                    closing.add("Titel")   # every character key closes the title screen it reaches
+                forms_before = len([w for w in windows if forms.form_of(w) not in (None, "MessageBox", *closing)])
                 if self.closes_launcher(action):
                     self.launcher_closed_by = index
                 self.last_starts = [self.last_starts[1], time.time_ns()]
@@ -828,8 +833,16 @@ def main():
     per = math.ceil(args.actions / workers)
     print(f"robust: seed {seed}, {args.actions if not args.replay else 'replayed'} actions, "
           f"{workers} program(s) in parallel", flush=True)
+    replay_copy = None
+    if args.replay:
+        with open(args.replay, encoding="utf-8") as f:
+            replayed = f.read()
     shutil.rmtree(args.out, ignore_errors=True)
     os.makedirs(args.out)
+    if args.replay:
+        replay_copy = os.path.join(args.out, "replayed.jsonl")
+        with open(replay_copy, "w", encoding="utf-8") as f:
+            f.write(replayed)
     me = os.path.abspath(__file__)
     started = time.monotonic()
     children = []
@@ -838,7 +851,8 @@ def main():
         cmd = [sys.executable, me, "--worker", "--program", args.program, "--seed", str(seed + n),
                "--actions", str(per), "--out", out, "--notice", args.notice, "--avoid", args.avoid]
         if args.replay:
-            cmd += ["--replay", os.path.abspath(args.replay)]
+            # The evidence of the run replayed goes away with the new run's folder: keep a copy.
+            cmd += ["--replay", replay_copy]
         children.append((n, seed + n, out, subprocess.Popen(cmd)))
     failed = 0
     total = 0
@@ -874,9 +888,10 @@ def report_fault(args, n, wseed, per, out, fault):
     me = os.path.relpath(os.path.abspath(__file__))
     actions_file = os.path.join(out, "actions.jsonl")
     print(f"\nROBUSTNESS FAULT in program {n}, seed {wseed}: {fault}", file=sys.stderr)
+    avoid = f" --avoid {args.avoid}" if args.avoid else ""
     print(f"  replay the seed:    /usr/bin/python3 {me} --program {args.program} --seed {wseed} "
-          f"--actions {per} --workers 1", file=sys.stderr)
-    print(f"  replay the actions: /usr/bin/python3 {me} --program {args.program} --replay {actions_file}",
+          f"--actions {per} --workers 1{avoid}", file=sys.stderr)
+    print(f"  replay the actions: /usr/bin/python3 {me} --program {args.program} --replay {actions_file}{avoid}",
           file=sys.stderr)
     print(f"  evidence: {out} (actions.jsonl, program.log, folder.txt, cwd/, screen.png)", file=sys.stderr)
     try:
