@@ -31,6 +31,9 @@ from xsession import Program, SessionError, XSession, make_workdir, sanitizer_re
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_NOTICE = "(c) Brannholt's Werkstatt - Werkzeuge für Spielleiter"
 ALIVE_TIMEOUT = 2.0
+# How long the program may run on without a window: on its way out a sanitizer build looks for
+# leaks first, which takes seconds on a busy machine.
+WINDOWLESS_TIMEOUT = 20.0
 
 # How each report begins (its banner, from the expected reports) and how a complete one ends.
 BANNERS = {"weapon": "weapon.txt", "creature": "creature.txt", "city": "city_finished.txt", "house": "house.txt"}
@@ -377,11 +380,11 @@ class Worker:
 
     def alive(self, forms_before, index):
         """The program answers within the bound; it may have ended by design."""
-        deadline = time.monotonic() + 5
+        deadline = time.monotonic() + WINDOWLESS_TIMEOUT
         while True:
             if not self.program.running():
                 self.ended(forms_before, index)
-                deadline = time.monotonic() + 5
+                deadline = time.monotonic() + WINDOWLESS_TIMEOUT
                 continue
             windows = self.program.windows()
             if not windows:
