@@ -155,6 +155,7 @@ class Worker:
         self.ends = {}
         self.trace = bool(os.environ.get("VSK_ROBUST_TRACE"))
         self.restarted_at = None
+        self.last_forms = set()
         self.launcher_closed_by = -10
         self.launcher_seen = True
         self.forms_earlier = 1
@@ -313,6 +314,12 @@ class Worker:
 
     # --- the program's life ---
 
+    def complete_report(self, kind):
+        path = self.newest_report(self.last_starts[0] - 100_000_000)
+        data = self.read(path) if path else None
+        return (data is not None and data.startswith(self.banners[kind]) and self.malformed(data) is None
+                and ENDINGS[kind].search(data) is not None)
+
     def closes_launcher(self, a):
         """Whether action A is one of the user's ways to close the launcher (its close box, Alt+F4,
         the exit button or menu item, which end in the farewell)."""
@@ -368,6 +375,11 @@ class Worker:
             why = "the farewell"
         elif forms_before <= 1 and (not self.launcher_seen or self.launcher_closed_by >= index - 3):
             why = "its last window closed"
+        elif "House4" in self.last_forms and self.complete_report("house"):
+            # Several keys in one action can finish the building and answer its confirmation
+            # before a look: the complete report tells.
+            why = "the building finished"
+            self.reports += 1
         else:
             raise Fault(f"the program ended by itself with {forms_before} windows open (no farewell, no finished building)")
         self.ends[why] = self.ends.get(why, 0) + 1
@@ -694,6 +706,7 @@ class Worker:
                 self.last_starts = [self.last_starts[1], time.time_ns()]
                 skipped = self.perform(action, windows)
                 had_launcher = self.launcher_seen
+                self.last_forms = {forms.form_of(w) for w in windows}
                 windows = self.alive(min(forms_before, self.forms_earlier), index)
                 self.look_for_launcher(windows, had_launcher, index)
                 if self.trace:
