@@ -156,6 +156,7 @@ class Worker:
         self.trace = bool(os.environ.get("VSK_ROBUST_TRACE"))
         self.restarted_at = None
         self.last_forms = set()
+        self.last_active = None
         self.launcher_closed_by = -10
         self.launcher_seen = True
         self.forms_earlier = 1
@@ -375,6 +376,11 @@ class Worker:
             why = "the farewell"
         elif forms_before <= 1 and (not self.launcher_seen or self.launcher_closed_by >= index - 3):
             why = "its last window closed"
+        elif (self.last_active == "Manager" and self.actions and self.actions[-1]["do"] == "key"
+              and len(self.actions[-1]["keys"]) > 1
+              and {"Return", "KP_Enter", "space"} & set(self.actions[-1]["keys"])):
+            # Keys on the launcher that pressed its exit button and answered the farewell at once.
+            why = "the farewell"
         elif "House4" in self.last_forms and self.complete_report("house"):
             # Several keys in one action can finish the building and answer its confirmation
             # before a look: the complete report tells.
@@ -707,6 +713,8 @@ class Worker:
                 skipped = self.perform(action, windows)
                 had_launcher = self.launcher_seen
                 self.last_forms = {forms.form_of(w) for w in windows}
+                active = self.session.active_window()
+                self.last_active = next((forms.form_of(w) for w in windows if w.id == active), None)
                 windows = self.alive(min(forms_before, self.forms_earlier), index)
                 self.look_for_launcher(windows, had_launcher, index)
                 if self.trace:
