@@ -16,6 +16,7 @@ import os
 import random
 import re
 import shutil
+import signal
 import stat
 import subprocess
 import sys
@@ -786,7 +787,6 @@ class Worker:
 
 def signal_name(status):
     if status is not None and status < 0:
-        import signal
         try:
             return signal.Signals(-status).name
         except ValueError:
@@ -794,7 +794,13 @@ def signal_name(status):
     return "exit status"
 
 
+def interrupted(*_):
+    raise KeyboardInterrupt
+
+
 def worker_main(args):
+    # Ended from outside, a worker still stops its program and X session.
+    signal.signal(signal.SIGTERM, interrupted)
     os.makedirs(args.out, exist_ok=True)
     replay = None
     if args.replay:
@@ -878,10 +884,19 @@ def main():
             # The evidence of the run replayed goes away with the new run's folder: keep a copy.
             cmd += ["--replay", replay_copy]
         children.append((n, seed + n, out, subprocess.Popen(cmd)))
+    signal.signal(signal.SIGTERM, interrupted)
+    try:
+        for _, _, _, child in children:
+            child.wait()
+    except KeyboardInterrupt:
+        for _, _, _, child in children:
+            child.terminate()
+        for _, _, _, child in children:
+            child.wait()
+        raise
     failed = 0
     total = 0
     for n, wseed, out, child in children:
-        child.wait()
         try:
             with open(os.path.join(out, "result.json"), encoding="utf-8") as f:
                 result = json.load(f)
