@@ -194,6 +194,8 @@ void BM_WeaponReport_1MiB_InPlace(benchmark::State& state)
     const std::string bytes = weaponReportBytes();
     std::ofstream("ro/waffe.txt", std::ios::binary) << bytes;
     ::chmod("ro", 0555);
+    struct stat before {};
+    ::stat("ro/waffe.txt", &before);
     vsk::WeaponSheet sheet = weaponWithLongDescription();
     sheet.fileName = "ro/waffe";
     vsk::HeldFiles held;
@@ -203,8 +205,12 @@ void BM_WeaponReport_1MiB_InPlace(benchmark::State& state)
         channel.closeAll();
     }
     ::chmod("ro", 0755);
-    if (fs::file_size("ro/waffe.txt") != bytes.size() || std::distance(fs::directory_iterator("ro"), {}) != 1)
-        std::abort();
+    // Rewritten in place: the same file, no other in the folder.
+    struct stat after {};
+    ::stat("ro/waffe.txt", &after);
+    if (after.st_ino != before.st_ino || fs::file_size("ro/waffe.txt") != bytes.size() ||
+        std::distance(fs::directory_iterator("ro"), {}) != 1)
+        state.SkipWithError("the report was not rewritten in place");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
@@ -252,4 +258,15 @@ BENCHMARK(BM_WeaponReport_1MiB_PwriteFtruncateFsync)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_CityReport)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CityReport_PlainFwrite)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // Root writes into a read-only folder all the same; the in-place rewrite needs a user it stops.
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        std::perror("dropping root privileges for the benchmarks");
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -21,6 +21,8 @@ packages=(
   # screenshots, the clipboard, and Debian's Python with its X library for the one driver
   xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data imagemagick qt6-qpa-plugins
   xclip python3 python3-xlib
+  # the Windows side: cross compiler, GoogleTest sources, Wine to run the tests
+  g++-mingw-w64-x86-64-posix googletest wine64
 )
 
 missing=()
@@ -73,6 +75,12 @@ case "$action" in
     LSAN_OPTIONS="suppressions=$sanitize/lsan-suppressions.txt" \
       ctest --test-dir "$sanitize" --output-on-failure --verbose -L robust
     unset ASAN_OPTIONS UBSAN_OPTIONS
+
+    # --- Windows ---------------------------------------------------------------------------
+    # The part below Qt (report channel, writers, registry and lookup) cross-built with
+    # MinGW-w64, its tests run under Wine in a fresh prefix.
+    bash "$here/cross/windows/run-tests.sh" "${build}-windows"
+    # ------------------------------------------------------------------------------------------
 
     # The installable package, once the packaging is in place.
     if [ -f "$here/packaging/check-package.sh" ]; then

@@ -160,7 +160,12 @@ std::optional<int> answerCommandLine(int argc, char** argv)
         return std::nullopt;
     std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
     std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
-    std::fflush(stdout);
+    // A help text that never reached its reader (a full disk, a closed pipe) is no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("vsk-utilities: Die Ausgabe konnte nicht geschrieben werden.\n", stderr);
+        std::fflush(stderr);
+        return outputFailedExit;
+    }
     std::fflush(stderr);
     return answer.exitCode;
 }

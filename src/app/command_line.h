@@ -18,6 +18,8 @@ struct CommandLineAnswer {
 
 // The exit status of a mistyped command line.
 inline constexpr int usageErrorExit = 2;
+// The answer could not be written to standard output.
+inline constexpr int outputFailedExit = 1;
 
 // Reads the arguments, the program's own name first. Qt's own options (-platform, -style, …)
 // pass on to the application unchanged; --help and --version answer; anything else is refused.

@@ -26,6 +26,8 @@ FormProperties propertiesOf()
     return properties;
 }
 
+// As the about box has always carried it: runs of spaces push each tool onto a line of its own
+// in the font it was laid out for.
 const char* const descriptionText =
     "Die Toolsammlung Brannholt's VSK-Utilities besteht aus folgenden Unterprogrammen:"
     "                                  "
@@ -60,11 +62,6 @@ QString shownDescription()
 }
 
 }  // namespace
-
-const char* Infos::description()
-{
-    return descriptionText;
-}
 
 Infos::Infos() : Form(propertiesOf(), table)
 {

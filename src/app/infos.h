@@ -10,10 +10,6 @@ class Infos : public forms::Form {
 public:
     Infos();
 
-    // The description as the about box has always carried it: runs of spaces push each tool onto
-    // a line of its own in the font it was laid out for.
-    static const char* description();
-
     void Form_Load() override;
     void cmdOK_Click();
     void cmdSysInfo_Click();

@@ -6,6 +6,7 @@
 
 #include "app/app_forms.h"
 #include "forms/form_registry.h"
+#include "forms/keys.h"
 #include "forms/widgets.h"
 #include "vsk/app_info.h"
 
@@ -159,8 +160,8 @@ bool TitleScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Keys that type a character, Enter and Escape among them; Tab only moves the focus, and
-        // Alt combinations belong to the window system.
-        const QString typed = key->text();
+        // Alt combinations belong to the window system. Delete types nothing.
+        const QString typed = typedText(*key);
         const bool altered = key->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
         if (!typed.isEmpty() && !altered && typed != QLatin1String("\t") && key->key() != Qt::Key_Backtab) {
             Form_KeyPress(typed.front());

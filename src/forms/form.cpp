@@ -15,9 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "forms/form_registry.h"
+#include "forms/keys.h"
 #include "forms/widgets.h"
 
 namespace vsk::forms {
@@ -118,6 +120,7 @@ QFont standardFont()
 Form::Form(const FormProperties& properties, const ControlTable& controls, QWidget* parent)
     : QWidget(parent, flagsFor(properties)), name_(QString::fromUtf8(properties.name)), properties_(properties), client_(new QWidget(this))
 {
+    installKeyRules();
     setObjectName(name_);
     // Qt leaves tool windows (forms kept out of the taskbar) out of the last-window rule;
     // here every form counts, so an open title screen keeps the program running.
@@ -131,13 +134,13 @@ Form::Form(const FormProperties& properties, const ControlTable& controls, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     client_->setObjectName(QStringLiteral("clientArea"));
-    client_->setMinimumSize(px(properties.clientWidth), px(properties.clientHeight));
+    // No minimum: a sizable window can be made smaller than its design and then shows less.
     layout->addWidget(client_, 1);
 
     build(controls);
     resize(px(properties.clientWidth), px(properties.clientHeight));
     if (properties.border == Border::FixedDialog || properties.border == Border::None)
-        setFixedSize(sizeHint());
+        setFixedSize(px(properties.clientWidth), px(properties.clientHeight));
 }
 
 Form::~Form() = default;
@@ -168,13 +171,13 @@ void Form::build(const ControlTable& controls)
             break;
         }
         case Kind::TextBox: {
-            auto* edit = new QLineEdit(caption, container);
+            auto* edit = new TextBox(caption, container);
             edit->setAlignment(horizontal(o.align) | Qt::AlignVCenter);
             widget = edit;
             break;
         }
         case Kind::MultiLineTextBox: {
-            auto* edit = new QPlainTextEdit(caption, container);
+            auto* edit = new MultiLineTextBox(caption, container);
             edit->setTabChangesFocus(true);
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -182,8 +185,7 @@ void Form::build(const ControlTable& controls)
             break;
         }
         case Kind::ComboBox: {
-            auto* combo = new QComboBox(container);
-            combo->setEditable(true);
+            auto* combo = new ComboBox(container);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);
             combo->setEditText(caption);
@@ -299,7 +301,7 @@ std::string Form::text(const char* name) const
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         return edit->text().toStdString();
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
-        return edit->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+        return multiLineText(edit);
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return combo->currentText().toStdString();
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -389,6 +391,53 @@ QMenuBar* Form::addMenuBar()
     if (properties_.border == Border::FixedDialog || properties_.border == Border::None)
         setFixedSize(px(properties_.clientWidth), px(properties_.clientHeight) + bar->sizeHint().height());
     return bar;
+}
+
+void Form::place()
+{
+    // The menu bar stands above the client area and is complete only now that its menus are in.
+    int menuHeight = 0;
+    if (auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar()))
+        menuHeight = bar->heightForWidth(px(properties_.clientWidth));
+    const QSize design(px(properties_.clientWidth), px(properties_.clientHeight) + menuHeight);
+    if (properties_.border == Border::FixedDialog || properties_.border == Border::None)
+        setFixedSize(design);
+    else
+        resize(design);
+
+    switch (properties_.placement) {
+    case Placement::Centred:
+        centreOnScreen();
+        // The window manager adds the title bar and border only once the window is shown.
+        centreAgainWithFrame_ = properties_.border != Border::None;
+        break;
+    case Placement::Manual:
+        // The position is the client area's, not the window frame's.
+        setGeometry(QRect(QPoint(px(properties_.left), px(properties_.top)), size()));
+        break;
+    case Placement::Maximized:
+    case Placement::System:
+        break;
+    }
+}
+
+void Form::centreOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // move() places the frame's top left corner; the frame is as large as the window manager made it.
+    const QSize whole = frameGeometry().size();
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, whole, screen->availableGeometry()).topLeft());
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (centreAgainWithFrame_ && isVisible() && frameGeometry().size() != size()) {
+        centreAgainWithFrame_ = false;
+        centreOnScreen();
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -81,10 +81,15 @@ public:
 protected:
     QMenuBar* addMenuBar();
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     friend class FormRegistry;
     void build(const ControlTable& controls);
+    // Where the properties put the window, before it is first shown.
+    void place();
+    // The whole window, title bar and border included, centred on its screen.
+    void centreOnScreen();
 
     QString name_;
     FormProperties properties_;
@@ -93,6 +98,7 @@ private:
     QList<QWidget*> tabOrder_;
     bool unloadingByCode_ = false;
     bool shownOnce_ = false;
+    bool centreAgainWithFrame_ = false;
 };
 
 template <class T>

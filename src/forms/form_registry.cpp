@@ -4,37 +4,11 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QScreen>
-#include <QStyle>
 
 #include "forms/channels.h"
 
 namespace vsk::forms {
 
-namespace {
-
-void place(Form* form)
-{
-    const FormProperties& properties = form->properties();
-    switch (properties.placement) {
-    case Placement::Centred: {
-        const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-        if (screen)
-            form->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form->size(), screen->availableGeometry())
-                           .topLeft());
-        break;
-    }
-    case Placement::Manual:
-        // The position is the client area's, not the window frame's.
-        form->setGeometry(QRect(QPoint(px(properties.left), px(properties.top)), form->size()));
-        break;
-    case Placement::Maximized:
-    case Placement::System:
-        break;
-    }
-}
-
-}  // namespace
 
 FormRegistry& FormRegistry::instance()
 {
@@ -69,7 +43,7 @@ Form* FormRegistry::open(const QString& name)
 {
     Form* form = load(name);
     if (!form->shownOnce_) {
-        place(form);
+        form->place();
         if (form->properties().placement == Placement::Maximized)
             form->showMaximized();
         else

@@ -1,9 +1,182 @@
 #include "forms/widgets.h"
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include <QItemDelegate>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextDocument>
+#include <QValidator>
+#include <QWheelEvent>
 
 namespace vsk::forms {
+
+namespace {
+
+// The validator is the one hook every change of a line edit passes, the code's setText included.
+class SingleLineRule : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const QString cleaned = singleLine(input);
+        if (cleaned != input) {
+            pos = static_cast<int>(singleLine(input.left(pos)).size());
+            input = cleaned;
+        }
+        return Acceptable;
+    }
+};
+
+void lift(QLineEdit* edit)
+{
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setValidator(new SingleLineRule(edit));
+}
+
+bool hasContent(const QMimeData* source)
+{
+    return source && !source->formats().isEmpty();
+}
+
+// The list draws a TAB as a gap so wide that the entry gets cut short; it shows as a space.
+class ListEntry : public QItemDelegate {
+public:
+    using QItemDelegate::QItemDelegate;
+
+protected:
+    void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                     const QString& text) const override
+    {
+        QItemDelegate::drawDisplay(painter, option, rect, QString(text).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    }
+};
+
+// What the style draws for a check box or option button, with a mark no taller than the control.
+bool paintFitted(QWidget* button, const QStyleOptionButton& option, QStyle::SubElement markElement,
+                 QStyle::PrimitiveElement markPrimitive, QStyle::SubElement contentsElement,
+                 QStyle::SubElement focusElement, QStyle::ControlElement labelElement)
+{
+    QStyle* style = button->style();
+    QStyleOptionButton mark = option;
+    mark.rect = style->subElementRect(markElement, &option, button);
+    if (mark.rect.height() <= button->height() && mark.rect.top() >= 0)
+        return false;
+    const int side = button->height();
+    mark.rect = QRect(mark.rect.left(), 0, side, side);
+    QStylePainter painter(button);
+    painter.drawPrimitive(markPrimitive, mark);
+    QStyleOptionButton label = option;
+    label.rect = style->subElementRect(contentsElement, &option, button);
+    painter.drawControl(labelElement, label);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style->subElementRect(focusElement, &option, button);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+    return true;
+}
+
+}  // namespace
+
+void CheckBox::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!paintFitted(this, option, QStyle::SE_CheckBoxIndicator, QStyle::PE_IndicatorCheckBox, QStyle::SE_CheckBoxContents,
+                     QStyle::SE_CheckBoxFocusRect, QStyle::CE_CheckBoxLabel))
+        QCheckBox::paintEvent(event);
+}
+
+void OptionButton::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!paintFitted(this, option, QStyle::SE_RadioButtonIndicator, QStyle::PE_IndicatorRadioButton,
+                     QStyle::SE_RadioButtonContents, QStyle::SE_RadioButtonFocusRect, QStyle::CE_RadioButtonLabel))
+        QRadioButton::paintEvent(event);
+}
+
+QString singleLine(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            out += QLatin1Char(' ');
+        } else if (c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            out += QLatin1Char(' ');
+        } else if (c == QLatin1Char('\t') || c.category() != QChar::Other_Control) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(parent)
+{
+    lift(this);
+    setText(text);
+}
+
+MultiLineTextBox::MultiLineTextBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {}
+
+bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return hasContent(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (hasContent(source))
+        QPlainTextEdit::insertFromMimeData(source);
+}
+
+QMimeData* MultiLineTextBox::createMimeDataFromSelection() const
+{
+    auto* data = new QMimeData;
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    data->setText(text);
+    return data;
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    lift(lineEdit());
+    setItemDelegate(new ListEntry(this));
+    connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::showStartOfText);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+void ComboBox::showStartOfText()
+{
+    // An entry with a TAB is shown from its start, not scrolled to the cursor behind the wide gap
+    // the TAB makes; it stays selected, as a chosen entry is. Other entries keep Qt's ways.
+    const QString text = lineEdit()->text();
+    if (!text.contains(QLatin1Char('\t')))
+        return;
+    const auto length = static_cast<int>(text.size());
+    lineEdit()->setSelection(length, -length);
+}
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
@@ -62,9 +235,62 @@ void Shape::paintEvent(QPaintEvent*)
     painter.setPen(pen);
     const QPoint origin = pos();
     if (form_ == Form::Rectangle)
-        painter.drawRect(QRect(from_ - origin, to_ - origin - QPoint(1, 1)));
+        // A stroked rectangle covers one pixel more than its size each way: the outline covers
+        // exactly the pixels from one corner up to, not including, the other.
+        painter.drawRect(QRect(from_ - origin, QSize(to_.x() - from_.x() - 1, to_.y() - from_.y() - 1)));
     else
         painter.drawLine(from_ - origin, to_ - origin);
+}
+
+std::string multiLineText(const QPlainTextEdit* box)
+{
+    // The raw text, not toPlainText: that one turns a typed no-break space into a plain one.
+    const QString raw = box->document()->toRawText();
+    const auto* p = reinterpret_cast<const char16_t*>(raw.utf16());
+    const char16_t* const end = p + raw.size();
+    // At most three bytes for each UTF-16 unit (a line break takes two, a pair four).
+    const auto buffer = std::make_unique<char[]>(static_cast<std::size_t>(raw.size()) * 3 + 1);
+    char* to = buffer.get();
+    while (p < end) {
+        // Four ASCII units without a line feed at a time.
+        while (end - p >= 4) {
+            std::uint64_t units;
+            std::memcpy(&units, p, 8);
+            const std::uint64_t lineFeeds = units ^ 0x000A000A000A000AULL;
+            if ((units & 0xFF80FF80FF80FF80ULL) || ((lineFeeds - 0x0001000100010001ULL) & ~lineFeeds & 0x8000800080008000ULL))
+                break;
+            to[0] = static_cast<char>(units);
+            to[1] = static_cast<char>(units >> 16);
+            to[2] = static_cast<char>(units >> 32);
+            to[3] = static_cast<char>(units >> 48);
+            to += 4;
+            p += 4;
+        }
+        if (p == end)
+            break;
+        const char16_t c = *p++;
+        if (c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == 0xFDD0 || c == 0xFDD1) {
+            *to++ = '\r';
+            *to++ = '\n';
+        } else if (c < 0x80) {
+            *to++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *to++ = static_cast<char>(0xC0 | (c >> 6));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            // Pairs and broken halves exactly as Qt encodes them.
+            const qsizetype units = QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p) ? 2 : 1;
+            const QByteArray encoded = QStringView(p - 1, units).toUtf8();
+            std::memcpy(to, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+            to += encoded.size();
+            p += units - 1;
+        } else {
+            *to++ = static_cast<char>(0xE0 | (c >> 12));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return std::string(buffer.get(), static_cast<std::size_t>(to - buffer.get()));
 }
 
 }  // namespace vsk::forms

@@ -1,13 +1,63 @@
 #pragma once
 
+#include <string>
+
 #include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace vsk::forms {
+
+// What a single-line box may hold: each line break (CR LF, CR or LF) becomes one space, every
+// other control character but TAB is dropped. The reports' line structure depends on it.
+QString singleLine(const QString& text);
+
+// A single-line box: no length limit, and never a line break, however the text got in
+// (typed, pasted, dropped, set by the code).
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(const QString& text, QWidget* parent = nullptr);
+};
+
+// A multi-line box whose paste is harmless when the clipboard holds nothing: Qt 6.4's text
+// control reads the first format of whatever it is given and crashes on an empty one.
+class MultiLineTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineTextBox(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    // Copies, drags and the selection clipboard carry the plain text, an empty selection too.
+    QMimeData* createMimeDataFromSelection() const override;
+};
+
+// A multi-line box's text as the reports take it: UTF-8, every line break (typed, pasted, a line
+// or paragraph separator) as CR LF, every other character as typed. One pass: a description of a
+// megabyte read the usual way costs the save more than writing it.
+std::string multiLineText(const QPlainTextEdit* box);
+
+// An editable drop-down: its text follows the single-line rule, the wheel turns it only while it
+// has the focus, and an entry ending in a TAB is drawn without the gap the TAB makes.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void showStartOfText();
+};
 
 // A label or picture swallows its clicks: only the bare panel behind it reacts.
 class Label : public QLabel {
@@ -21,6 +71,8 @@ protected:
 };
 
 // A check box or option button takes a click anywhere in its box, not only on the mark and caption.
+// A box lower than the style's mark (195 twips) gets a mark of its own height, so that the mark
+// keeps its bottom edge.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
@@ -28,6 +80,7 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class OptionButton : public QRadioButton {
@@ -37,6 +90,7 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A frame reports a click on its own surface, not on its controls.

@@ -1,6 +1,5 @@
 #include "platform/process.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 
@@ -12,11 +11,6 @@ bool startProgram(const std::string& path)
         return false;
     // The program itself, no shell: nothing in the path is interpreted.
     return QProcess::startDetached(QString::fromStdString(path), {});
-}
-
-bool fileExists(const std::string& path)
-{
-    return !path.empty() && QFileInfo(QString::fromStdString(path)).isFile();
 }
 
 }  // namespace vsk::platform

@@ -8,7 +8,4 @@ namespace vsk::platform {
 // without waiting for it. False when it could not be started.
 bool startProgram(const std::string& path);
 
-// True when path names an existing file (not a folder).
-bool fileExists(const std::string& path);
-
 }  // namespace vsk::platform

@@ -8,8 +8,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-
-#include <QString>
 #else
 #include <unistd.h>
 #endif
@@ -26,13 +24,41 @@ HKEY rootHandle(RegKey root)
     return root == localMachine ? HKEY_LOCAL_MACHINE : reinterpret_cast<HKEY>(root);
 }
 
+std::wstring wideOf(UINT codePage, const std::string& text)
+{
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
+    return wide;
+}
+
+std::string narrowOf(UINT codePage, const std::wstring& wide)
+{
+    if (wide.empty())
+        return {};
+    const int size = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+    return text;
+}
+
+// The 8-bit calls take their names in the ANSI code page.
+std::string ansiOf(const std::string& utf8)
+{
+    return narrowOf(CP_ACP, wideOf(CP_UTF8, utf8));
+}
+
 class SystemRegistry : public RegistryApi {
 public:
     long openKey(RegKey root, const std::string& subKey, std::uint32_t access, RegKey* key) override
     {
-        const QByteArray name = QString::fromStdString(subKey).toLocal8Bit();
+        const std::string name = ansiOf(subKey);
         HKEY opened = nullptr;
-        const LONG result = RegOpenKeyExA(rootHandle(root), name.constData(), 0, access, &opened);
+        const LONG result = RegOpenKeyExA(rootHandle(root), name.c_str(), 0, access, &opened);
         *key = reinterpret_cast<RegKey>(opened);
         return result;
     }
@@ -40,10 +66,10 @@ public:
     long queryValue(RegKey key, const std::string& valueName, std::uint32_t* type, char* data,
                     std::uint32_t* size) override
     {
-        const QByteArray name = QString::fromStdString(valueName).toLocal8Bit();
+        const std::string name = ansiOf(valueName);
         DWORD valueType = 0;
         DWORD byteCount = *size;
-        const LONG result = RegQueryValueExA(reinterpret_cast<HKEY>(key), name.constData(), nullptr, &valueType,
+        const LONG result = RegQueryValueExA(reinterpret_cast<HKEY>(key), name.c_str(), nullptr, &valueType,
                                              reinterpret_cast<LPBYTE>(data), &byteCount);
         *type = valueType;
         *size = byteCount;
@@ -130,6 +156,15 @@ RegistryApi& registry()
 void setRegistry(RegistryApi* api)
 {
     installed = api;
+}
+
+std::string utf8FromRegistry(const std::string& bytes)
+{
+#ifdef _WIN32
+    return narrowOf(CP_UTF8, wideOf(CP_ACP, bytes));
+#else
+    return bytes;
+#endif
 }
 
 const std::vector<std::string>& systemInformationTools()

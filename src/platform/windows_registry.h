@@ -52,6 +52,10 @@ inline long closeKey(RegKey key)
     return registry().closeKey(key);
 }
 
+// A value's 8-bit data as UTF-8: on Windows it comes in the ANSI code page; elsewhere it is
+// UTF-8 already and stays as it is.
+std::string utf8FromRegistry(const std::string& bytes);
+
 // Without a registry the system-information program's location is answered from PATH:
 // the first of these tools found there.
 const std::vector<std::string>& systemInformationTools();

@@ -20,12 +20,16 @@ constexpr std::string::size_type kKeptBuffer = 4 * 1024 * 1024;
 // The same file reached by two spellings ("a.txt", "./a.txt", a link to it) must count as one.
 std::string heldKeyOf(const std::string& target)
 {
+#ifdef _WIN32
+    return detail::heldKeyOf(target);
+#else
     std::error_code ec;
     fs::path absolute = fs::absolute(fs::path(target), ec);
     if (ec)
         return target;
     fs::path canonical = fs::weakly_canonical(absolute, ec);
     return (ec ? absolute.lexically_normal() : canonical).string();
+#endif
 }
 
 // A control character in a file name is almost always a paste gone wrong, and the file it
@@ -218,6 +222,15 @@ void appendWindows1252(std::string& out, std::string_view utf8)
         if (i == n)
             break;
         const unsigned char b = s[i];
+        // Latin-1 letters (umlauts, ß) are their own byte.
+        if ((b == 0xC2 || b == 0xC3) && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {
+            const unsigned char latin1 = static_cast<unsigned char>(((b & 0x1F) << 6) | (s[i + 1] & 0x3F));
+            if (latin1 >= 0xA0) {
+                *to++ = static_cast<char>(latin1);
+                i += 2;
+                continue;
+            }
+        }
         int length = 0;
         char32_t c = 0;
         if ((b & 0xE0) == 0xC0) {

@@ -194,12 +194,7 @@ public:
             targetExists_ = true;
             targetMode_ = st.st_mode & 07777;
         }
-        try {
-            openNewFile();
-        } catch (const FileFailure&) {
-            closeQuietly(targetFd);
-            throw;
-        }
+        openNewFile();
         if (fd_ < 0) {
             const int error = newFileError_;
             if (!(targetExists_ && refusesNewFiles(error))) {

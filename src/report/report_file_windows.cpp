@@ -1,8 +1,13 @@
-// Report files on Windows: the C runtime and std::filesystem.
+// Report files on Windows: the C runtime and std::filesystem. Names are UTF-8 inside the
+// program; handed to the narrow calls they would go through the ANSI code page, which lacks
+// most characters, so every name reaches the file system as UTF-16.
 #include "report/report_file.h"
 
+#include <fcntl.h>
 #include <io.h>
 #include <process.h>
+#include <sys/stat.h>
+#include <windows.h>
 
 #include <atomic>
 #include <cerrno>
@@ -30,10 +35,53 @@ constexpr int kMaxLinkHops = 40;
     failWith(ec.default_error_condition().value());
 }
 
+fs::path pathOf(const std::string& name)
+{
+    try {
+        return fs::path(std::u8string(name.begin(), name.end()));
+    } catch (const fs::filesystem_error&) {
+        failWith(EILSEQ);  // no UTF-8
+    }
+}
+
+std::string nameOf(const fs::path& path)
+{
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
+
+std::FILE* openFile(const std::string& name, const wchar_t* mode)
+{
+    return _wfopen(pathOf(name).c_str(), mode);
+}
+
+// A new file for writing; fails with EEXIST when one of that name is there already.
+std::FILE* createNewFile(const std::string& name)
+{
+    const int fd = _wopen(pathOf(name).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* file = _wfdopen(fd, L"wb");
+    if (!file) {
+        const int error = errno;
+        _close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+// No file system of Windows takes a name longer than 255 UTF-16 units. Said at once, before a
+// replacement is written beside it only to fail at the rename.
+void refuseOverlongName(const std::string& path)
+{
+    if (pathOf(path).filename().wstring().size() > 255)
+        failWith(ENAMETOOLONG);
+}
+
 void refuseAnythingButAFile(const std::string& path)
 {
     std::error_code ec;
-    const auto status = fs::status(path, ec);
+    const auto status = fs::status(pathOf(path), ec);
     if (ec || !fs::exists(status) || fs::is_regular_file(status))
         return;
     throw FileFailure{notAFileReason(fs::is_directory(status) ? FileKind::Folder : FileKind::Other)};
@@ -61,17 +109,18 @@ void resizeOrFail(std::FILE* file, long long size)
 std::string tempNameBeside(const std::string& path)
 {
     static std::atomic<unsigned> counter{0};
-    const fs::path folder = fs::path(path).parent_path();
+    const fs::path folder = pathOf(path).parent_path();
     const std::string name = ".vsk-" + std::to_string(_getpid()) + "-" + std::to_string(++counter) + ".tmp";
-    return (folder / name).string();
+    return nameOf(folder / name);
 }
 
 class WindowsDirectFile final : public DirectFile {
 public:
     explicit WindowsDirectFile(const std::string& name)
     {
+        refuseOverlongName(name);
         refuseAnythingButAFile(name);
-        file_ = std::fopen(name.c_str(), "wb");
+        file_ = openFile(name, L"wb");
         if (!file_)
             failWith(errno);
         std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -100,17 +149,18 @@ class WindowsReplacementFile final : public ReplacementFile {
 public:
     explicit WindowsReplacementFile(const std::string& name) : target_(linkTarget(name))
     {
+        refuseOverlongName(target_);
         refuseAnythingButAFile(target_);
         // The target must be writable now, or replacing it would defeat its protection.
         bool targetExists = false;
-        if (std::FILE* probe = std::fopen(target_.c_str(), "r+b")) {
+        if (std::FILE* probe = openFile(target_, L"r+b")) {
             std::fclose(probe);
             targetExists = true;
         } else if (errno != ENOENT) {
             failWith(errno);
         }
         temp_ = tempNameBeside(target_);
-        file_ = std::fopen(temp_.c_str(), "wbx");
+        file_ = createNewFile(temp_);
         if (file_)
             return;
         const int error = errno;
@@ -118,7 +168,7 @@ public:
         if (!(targetExists && (error == EACCES || error == EPERM)))
             failWith(error);
         // The folder takes no new file, but the report itself may be rewritten in place.
-        file_ = std::fopen(target_.c_str(), "r+b");
+        file_ = openFile(target_, L"r+b");
         if (!file_)
             failWith(errno);
         inPlace_ = true;
@@ -130,7 +180,7 @@ public:
             std::fclose(file_);
         if (!temp_.empty()) {
             std::error_code ignored;
-            fs::remove(temp_, ignored);
+            fs::remove(pathOf(temp_), ignored);
         }
     }
 
@@ -148,7 +198,7 @@ public:
         if (inPlace_)
             return;
         std::error_code ec;
-        fs::rename(temp_, target_, ec);
+        fs::rename(pathOf(temp_), pathOf(target_), ec);
         if (ec)
             failWith(ec);
         temp_.clear();
@@ -195,11 +245,11 @@ std::unique_ptr<ReplacementFile> openReplacementFile(const std::string& name)
 
 std::string linkTarget(const std::string& name)
 {
-    fs::path path = name;
+    fs::path path = pathOf(name);
     for (int hops = 0;; ++hops) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(path, ec)) || ec)
-            return path.string();
+            return nameOf(path);
         if (hops == kMaxLinkHops)
             failWith(ELOOP);
         const fs::path to = fs::read_symlink(path, ec);
@@ -207,6 +257,26 @@ std::string linkTarget(const std::string& name)
             failWith(ec);
         path = to.is_absolute() ? to : path.parent_path() / to;
     }
+}
+
+std::string heldKeyOf(const std::string& target)
+{
+    const fs::path path = pathOf(target);
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    if (ec)
+        return target;
+    const fs::path canonical = fs::weakly_canonical(absolute, ec);
+    std::wstring key = (ec ? absolute.lexically_normal() : canonical).wstring();
+    // Upper case, as the file system's own comparison of names.
+    std::wstring folded(key.size(), L'\0');
+    const int length = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, key.data(), static_cast<int>(key.size()),
+                                     folded.data(), static_cast<int>(folded.size()), nullptr, nullptr, 0);
+    if (length > 0) {
+        folded.resize(static_cast<std::size_t>(length));
+        key = folded;
+    }
+    return nameOf(fs::path(key));
 }
 
 // Windows raises no signal for a failing write.

@@ -1,15 +1,11 @@
 #include "weapon/armory.h"
 
-#include <cstdint>
-#include <cstring>
-#include <memory>
 #include <string>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 
 #include "forms/channels.h"
 #include "forms/messages.h"
@@ -111,61 +107,6 @@ const struct {
     {"Zweihänder", 13},
 };
 
-// What Form::text gives for a multi-line box (its text in UTF-8, line breaks as CR LF), in one
-// pass: read the usual way, a description of a megabyte costs the save more than writing it.
-std::string multiLineText(const QPlainTextEdit* box)
-{
-    // The raw text still holds what toPlainText turns into line breaks and spaces.
-    const QString raw = box->document()->toRawText();
-    const auto* p = reinterpret_cast<const char16_t*>(raw.utf16());
-    const char16_t* const end = p + raw.size();
-    // At most three bytes for each UTF-16 unit (a line break takes two, a pair four).
-    const auto buffer = std::make_unique<char[]>(static_cast<std::size_t>(raw.size()) * 3 + 1);
-    char* to = buffer.get();
-    while (p < end) {
-        // Four ASCII units without a line feed at a time.
-        while (end - p >= 4) {
-            std::uint64_t units;
-            std::memcpy(&units, p, 8);
-            const std::uint64_t lineFeeds = units ^ 0x000A000A000A000AULL;
-            if ((units & 0xFF80FF80FF80FF80ULL) || ((lineFeeds - 0x0001000100010001ULL) & ~lineFeeds & 0x8000800080008000ULL))
-                break;
-            to[0] = static_cast<char>(units);
-            to[1] = static_cast<char>(units >> 16);
-            to[2] = static_cast<char>(units >> 32);
-            to[3] = static_cast<char>(units >> 48);
-            to += 4;
-            p += 4;
-        }
-        if (p == end)
-            break;
-        const char16_t c = *p++;
-        if (c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == 0xFDD0 || c == 0xFDD1) {
-            *to++ = '\r';
-            *to++ = '\n';
-        } else if (c < 0x80) {
-            *to++ = static_cast<char>(c);
-        } else if (c == QChar::Nbsp) {
-            *to++ = ' ';
-        } else if (c < 0x800) {
-            *to++ = static_cast<char>(0xC0 | (c >> 6));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (QChar::isSurrogate(c)) {
-            // Pairs and broken halves exactly as Qt encodes them.
-            const qsizetype units = QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p) ? 2 : 1;
-            const QByteArray encoded = QStringView(p - 1, units).toUtf8();
-            std::memcpy(to, encoded.constData(), static_cast<std::size_t>(encoded.size()));
-            to += encoded.size();
-            p += units - 1;
-        } else {
-            *to++ = static_cast<char>(0xE0 | (c >> 12));
-            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return std::string(buffer.get(), static_cast<std::size_t>(to - buffer.get()));
-}
-
 }  // namespace
 
 Armory::Armory() : Form(kProperties, kControls)
@@ -188,7 +129,7 @@ WeaponSheet Armory::sheet() const
     s.category = text("Combo1");
     s.length = text("Text2");
     s.weight = text("Text3");
-    s.description = multiLineText(control<QPlainTextEdit>("Text4"));
+    s.description = text("Text4");
     s.damageDice = text("Text5");
     s.damageBonus = text("Text6");
     s.strengthBonus = text("Text7");
@@ -205,7 +146,7 @@ WeaponSheet Armory::sheet() const
     s.twoHanded = checkValue("Check6");
     s.isIllegal = checkValue("Check9");
     s.price = text("Text10");
-    s.tradeRemarks = multiLineText(control<QPlainTextEdit>("Text11"));
+    s.tradeRemarks = text("Text11");
     s.fileName = text("Text12");
     s.authorFirstName = text("Text14");
     s.authorLastName = text("Text15");

@@ -29,13 +29,6 @@ TEST_F(InfosTest, CaptionAndLabelsAreSetAtLoad)
     EXPECT_EQ(infos->text("cmdSysInfo"), "&System-Info...");
     EXPECT_FALSE(infos->windowIcon().isNull());
 
-    const std::string description = Infos::description();
-    const std::string expected = "Die Toolsammlung Brannholt's VSK-Utilities besteht aus folgenden Unterprogrammen:" +
-                                 std::string(34, ' ') + "- VSK-Armory, der Waffeneditor" + std::string(37, ' ') +
-                                 "- VSK-Creatures, der Kreatureneditor" + std::string(29, ' ') +
-                                 "- VSK-City, dem Städteeditor" + std::string(41, ' ') +
-                                 "- VSK-House, dem Gebäudeeditor" + std::string(4, ' ');
-    EXPECT_EQ(description, expected);
     // Shown with each tool on a line of its own, whatever the font.
     EXPECT_EQ(infos->text("lblDescription"),
               "Die Toolsammlung Brannholt's VSK-Utilities besteht aus folgenden Unterprogrammen:\n"
@@ -52,7 +45,10 @@ TEST_F(InfosTest, CaptionAndLabelsAreSetAtLoad)
     };
     const Row rows[] = {
         {"picIcon", QRect(px(240), px(240), px(540), px(540))},
+        {"lblTitle", QRect(px(1050), px(240), px(3885), px(480))},
+        {"lblVersion", QRect(px(1050), px(780), px(3885), px(225))},
         {"lblDescription", QRect(px(1050), px(1125), px(3885), px(1170))},
+        {"lblDisclaimer", QRect(px(255), px(2625), px(3870), px(825))},
         {"cmdOK", QRect(px(4245), px(2625), px(1260), px(345))},
         {"cmdSysInfo", QRect(px(4260), px(3075), px(1245), px(345))},
     };
@@ -63,6 +59,7 @@ TEST_F(InfosTest, CaptionAndLabelsAreSetAtLoad)
     EXPECT_EQ(grey->from(), QPoint(px(90), px(2445)));
     EXPECT_EQ(grey->to(), QPoint(px(5654), px(2445)));
     EXPECT_EQ(white->from(), QPoint(px(105), px(2460)));
+    EXPECT_EQ(white->to(), QPoint(px(5654), px(2460)));
     EXPECT_EQ(QApplication::focusWidget(), infos->button("cmdOK"));
 }
 

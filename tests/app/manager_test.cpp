@@ -49,17 +49,20 @@ TEST_F(ManagerTest, StandsAsItsTableSays)
         const char* text;
         QRect where;
     };
+    // Every row of the table.
     const Row rows[] = {
         {"Label1", "VSK-Armory starten", twips(480, 480, 2655, 495)},
         {"Command1", "", twips(1320, 960, 975, 975)},
-        {"Label5", "VSK-Creatures erlaubt ihnen die einfache Erstellung detaillierter Kreaturen mit einer riesigen "
-                   "Fülle an Informationen.",
-         twips(3960, 2040, 3015, 615)},
+        {"Label4", "VSK-Armory erlaubt ihnen die einfache Erstellung detaillierter Waffen mit einer riesigen Fülle an Informationen.", twips(480, 2040, 2775, 615)},
+        {"Label2", "VSK-Creatures starten", twips(3960, 480, 2775, 495)},
+        {"Command2", "", twips(4920, 960, 975, 975)},
+        {"Label5", "VSK-Creatures erlaubt ihnen die einfache Erstellung detaillierter Kreaturen mit einer riesigen Fülle an Informationen.", twips(3960, 2040, 3015, 615)},
         {"Label7", "VSK-City starten", twips(480, 2880, 2655, 615)},
+        {"Command4", "", twips(1320, 3360, 975, 975)},
+        {"Label8", "VSK-City erlaubt ihnen die einfache Erstellung detaillierter Städte mit einer riesigen Fülle an Informationen.", twips(480, 4440, 2895, 855)},
+        {"Label9", "VSK-House starten", twips(3960, 2880, 3015, 615)},
         {"Command5", "", twips(4920, 3360, 975, 975)},
-        {"Label10", "VSK-House erlaubt ihnen die einfache Erstellung detaillierter Gebäude mit einer riesigen Fülle "
-                    "an Informationen.",
-         twips(3960, 4440, 3135, 855)},
+        {"Label10", "VSK-House erlaubt ihnen die einfache Erstellung detaillierter Gebäude mit einer riesigen Fülle an Informationen.", twips(3960, 4440, 3135, 855)},
         {"Command3", "Brannholt's VSK-Utilities verlassen", twips(2040, 5400, 3015, 375)},
         {"Label3", appinfo::makerNoticeFirstLine, twips(240, 6000, 7335, 615)},
         {"Label6", appinfo::makerNoticeSecondLine, twips(600, 6720, 6135, 375)},
@@ -70,10 +73,20 @@ TEST_F(ManagerTest, StandsAsItsTableSays)
         EXPECT_EQ(m->control(row.name)->geometry(), row.where);
         EXPECT_EQ(m->text(row.name), row.text);
     }
-    auto* weapon = m->control<forms::Shape>("Shape2");
-    EXPECT_EQ(QRect(weapon->from(), weapon->to()), QRect(QPoint(px(360), px(360)), QPoint(px(3255), px(2775))));
-    auto* building = m->control<forms::Shape>("Shape4");
-    EXPECT_EQ(QRect(building->from(), building->to()), QRect(QPoint(px(3840), px(2760)), QPoint(px(6975), px(5175))));
+    const struct {
+        const char* name;
+        QRect corners;
+    } outlines[] = {
+        {"Shape2", QRect(QPoint(px(360), px(360)), QPoint(px(360 + 2895), px(360 + 2415)))},
+        {"Shape3", QRect(QPoint(px(3840), px(360)), QPoint(px(3840 + 3135), px(360 + 2415)))},
+        {"Shape1", QRect(QPoint(px(360), px(2760)), QPoint(px(360 + 2895), px(2760 + 2415)))},
+        {"Shape4", QRect(QPoint(px(3840), px(2760)), QPoint(px(3840 + 3135), px(2760 + 2415)))},
+    };
+    for (const auto& outline : outlines) {
+        SCOPED_TRACE(outline.name);
+        auto* shape = m->control<forms::Shape>(outline.name);
+        EXPECT_EQ(QRect(shape->from(), shape->to()), outline.corners);
+    }
 
     for (const char* name : {"Label1", "Label2", "Label7", "Label9"}) {
         SCOPED_TRACE(name);

@@ -22,6 +22,9 @@ struct Screen {
     bool productBold;
     const char* warning;
     const char* tagline;
+    QRect logo;
+    QPoint productAt;   // the label sizes itself from there
+    QRect taglineBox;
 };
 
 QRect twips(int left, int top, int width, int height)
@@ -33,18 +36,20 @@ const Screen screens[] = {
     {"ArmoryTitel", "Armory", "VSK-Armory starten", twips(2160, 3000, 2295, 495), "VSK-Armory", 45.75, true,
      "WICHTIG: Sie müssen Windows mit einer Auflösung von 800x600 oder höher betreiben um optimal mit VSK-Armory "
      "arbeiten zu können.",
-     "Der ultimative Waffeneditor für VSK."},
+     "Der ultimative Waffeneditor für VSK.", twips(120, 795, 1695, 2385), QPoint(px(1920), px(840)),
+     twips(720, 3600, 5775, 375)},
     {"CreaturesTitel", "Creatures", "VSK-Creatures starten", twips(2280, 3120, 2175, 495), "VSK-Creatures", 39.75,
      true,
      "WICHTIG: Sie müssen Windows mit einer Auflösung von 800x600 oder höher betreiben um optimal mit "
      "VSK-Creatures arbeiten zu können.",
-     "Der ultimative Kreatureneditor für VSK"},
+     "Der ultimative Kreatureneditor für VSK", twips(360, 795, 1815, 2385), QPoint(px(2160), px(780)),
+     twips(480, 3600, 6135, 375)},
     {"CityTitel", "City", "VSK-City starten", twips(2520, 3480, 1935, 375), "VSK-City", 48, true,
      "WICHTIG: Sie müssen Windows mit einer Auflösung von 800x600 oder höher betreiben um optimal mit VSK-City "
      "arbeiten zu können.",
-     nullptr},
+     nullptr, twips(360, 795, 1815, 2385), QPoint(px(2520), px(900)), {}},
     {"HouseTitel", "House", "VSK-House starten", twips(2520, 3480, 1935, 375), "VSK-House", 48, false, nullptr,
-     nullptr},
+     nullptr, twips(360, 795, 1815, 2385), QPoint(px(2520), px(900)), {}},
 };
 
 class TitleScreenTest : public AppTest {
@@ -105,9 +110,17 @@ TEST_F(TitleScreenTest, StandsAsItsTableSays)
         EXPECT_EQ(t->text("lblPlatform"), "for Windows 95");
         EXPECT_EQ(t->text("lblCopyright"), appinfo::makerNoticeFirstLine);
         EXPECT_EQ(t->text("lblCompany"), appinfo::makerNoticeSecondLine);
-        // The version grows to the left from where the table ends it.
+        EXPECT_EQ(t->control("imgLogo")->geometry(), s.logo);
+        EXPECT_EQ(t->control("lblCopyright")->geometry(), twips(4560, 3060, 2415, 255));
+        EXPECT_EQ(t->control("lblCompany")->geometry(), twips(4560, 3270, 2415, 255));
+        EXPECT_EQ(t->control("lblProductName")->pos(), s.productAt);
+        // The right-aligned labels that size themselves grow to the left from where the table ends them.
         EXPECT_EQ(t->control("lblVersion")->geometry().right() + 1, px(5970 + 885));
-        for (const char* inside : {"Command1", "imgLogo", "lblVersion", "lblProductName", "lblCopyright"})
+        EXPECT_EQ(t->control("lblVersion")->y(), px(2700));
+        EXPECT_EQ(t->control("lblPlatform")->geometry().right() + 1, px(4515 + 2340));
+        EXPECT_EQ(t->control("lblPlatform")->y(), px(2340));
+        for (const char* inside : {"Command1", "imgLogo", "lblVersion", "lblPlatform", "lblProductName", "lblCopyright",
+                                   "lblCompany"})
             EXPECT_EQ(t->control(inside)->parentWidget(), frame) << inside;
         EXPECT_EQ(t->tabOrder(), QList<QWidget*>{t->button("Command1")});
 
@@ -121,6 +134,7 @@ TEST_F(TitleScreenTest, StandsAsItsTableSays)
         }
         if (tagline && s.tagline) {
             EXPECT_EQ(tagline->text(), QString::fromUtf8(s.tagline));
+            EXPECT_EQ(tagline->geometry(), s.taglineBox);
             EXPECT_DOUBLE_EQ(tagline->font().pointSizeF(), 18);
         }
         EXPECT_EQ(accessibleName(t->button("Command1")), QString::fromUtf8(s.start));
@@ -142,12 +156,21 @@ TEST_F(TitleScreenTest, ACharacterKeyDismissesWithoutStartingTheTool)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         bool dismisses;
+        const char* text = nullptr;  // what X gives the key; nullptr: what the test tool gives
     };
     const Key keys[] = {
-        {Qt::Key_A, {}, true},          {Qt::Key_A, Qt::ShiftModifier, true}, {Qt::Key_Escape, {}, true},
-        {Qt::Key_Return, {}, true},     {Qt::Key_Enter, {}, true},            {Qt::Key_Space, {}, true},
+        {Qt::Key_A, {}, true},          {Qt::Key_A, Qt::ShiftModifier, true}, {Qt::Key_Escape, {}, true, "\x1b"},
+        {Qt::Key_Return, {}, true, "\r"}, {Qt::Key_Enter, {}, true, "\r"},     {Qt::Key_Space, {}, true},
         {Qt::Key_5, {}, true},          {Qt::Key_Tab, {}, false},             {Qt::Key_Left, {}, false},
         {Qt::Key_F1, {}, false},        {Qt::Key_Shift, {}, false},           {Qt::Key_V, Qt::AltModifier, false},
+        // Under X these carry control characters; on the forms' platform Backspace and Ctrl+A type
+        // theirs, Delete types none.
+        {Qt::Key_Backspace, {}, true, "\b"},
+        {Qt::Key_A, Qt::ControlModifier, true, "\x01"},
+        {Qt::Key_Delete, {}, false, "\x7f"},
+        {Qt::Key_Delete, Qt::KeypadModifier, false, "\x7f"},
+        // Alt+F4 that reaches the program is the window's close; the tool does not start either.
+        {Qt::Key_F4, Qt::AltModifier, true},
     };
     for (const Screen& s : screens) {
         defineFakeEditor(s.editor);
@@ -155,7 +178,11 @@ TEST_F(TitleScreenTest, ACharacterKeyDismissesWithoutStartingTheTool)
             SCOPED_TRACE(std::string(s.form) + " key " + QKeySequence(k.modifiers | k.key).toString().toStdString());
             TitleScreen* t = openScreen(s);
             ASSERT_EQ(QApplication::focusWidget(), t->button("Command1"));
-            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+            if (k.text)
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), k.key, QString::fromLatin1(k.text),
+                                    k.modifiers);
+            else
+                QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
             EXPECT_EQ(isLoaded(s.form), !k.dismisses);
             EXPECT_FALSE(isLoaded(s.editor));
             EXPECT_TRUE(isLoaded("Manager"));

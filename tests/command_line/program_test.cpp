@@ -32,12 +32,13 @@ struct ProgramRun {
 
 // Starts the program in an empty working folder with no display: any attempt to open a window
 // fails there at once.
-ProgramRun runWithoutDisplay(const std::vector<std::string>& arguments)
+// stdoutPath: where standard output goes instead of a file of the folder's.
+ProgramRun runWithoutDisplay(const std::vector<std::string>& arguments, const std::string& stdoutPath = {})
 {
     TempFolder folder;
     const fs::path cwd = folder.path() / "cwd";
     fs::create_directory(cwd);
-    const std::string out = (folder.path() / "out").string();
+    const std::string out = stdoutPath.empty() ? (folder.path() / "out").string() : stdoutPath;
     const std::string err = (folder.path() / "err").string();
 
     std::vector<std::string> env;
@@ -61,7 +62,8 @@ ProgramRun runWithoutDisplay(const std::vector<std::string>& arguments)
 
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int o = stdoutPath.empty() ? ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)
+                                         : ::open(out.c_str(), O_WRONLY);
         const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 || ::chdir(cwd.c_str()) != 0)
             ::_exit(127);
@@ -86,7 +88,7 @@ ProgramRun runWithoutDisplay(const std::vector<std::string>& arguments)
     }
     run.exited = WIFEXITED(status);
     run.status = run.exited ? WEXITSTATUS(status) : (WIFSIGNALED(status) ? WTERMSIG(status) : -1);
-    run.out = readBytes(out);
+    run.out = stdoutPath.empty() ? readBytes(out) : std::string();
     run.err = readBytes(err);
     for (const auto& entry : fs::directory_iterator(cwd))
         run.written.push_back(entry.path().filename().string());
@@ -109,6 +111,17 @@ TEST(ProgramCommandLine, AnswersVersionAndHelpOnTheTerminal)
     EXPECT_NE(help.out.find("„.txt“ im aktuellen Ordner"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
     EXPECT_TRUE(help.written.empty());
+}
+
+TEST(ProgramCommandLine, AnAnswerThatCannotBeWrittenFails)
+{
+    for (const char* option : {"--version", "--help"}) {
+        SCOPED_TRACE(option);
+        const ProgramRun run = runWithoutDisplay({option}, "/dev/full");
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "vsk-utilities: Die Ausgabe konnte nicht geschrieben werden.\n");
+    }
 }
 
 TEST(ProgramCommandLine, RefusesAnUnknownOptionWithStatusTwo)

@@ -1,13 +1,21 @@
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include "forms/form_registry.h"
 #include "forms/widgets.h"
@@ -39,6 +47,11 @@ const ControlTable sampleTable = {
 class Sample : public Form {
 public:
     Sample() : Form(sampleProperties, sampleTable) {}
+    ~Sample() override
+    {
+        if (unloadsAtEnd)
+            *unloadsAtEnd = unloads;
+    }
     void Form_Load() override { ++loads; }
     void Form_Unload(bool& keepLoaded) override
     {
@@ -48,6 +61,22 @@ public:
     int loads = 0;
     int unloads = 0;
     bool keep = false;
+    int* unloadsAtEnd = nullptr;  // what unloads held when the form was destroyed
+};
+
+// What the user sees: two outlines meeting like the launcher's quadrants, marks lower than the
+// style draws them, a list whose entry ends in a TAB.
+const ControlTable drawnTable = {
+    {"Shape1", Kind::Rectangle, "", "", 360, 360, 2895, 2415},
+    {"Shape2", Kind::Rectangle, "", "", 360, 2760, 2895, 2415},
+    {"Check1", Kind::CheckBox, "", "Unzerstörbar", 3600, 600, 1335, 195, 0},
+    {"Option1", Kind::OptionButton, "", "Klein", 3600, 1200, 1335, 195, 1},
+    {"Combo1", Kind::ComboBox, "", "", 3600, 1800, 2535, 315, 2},
+};
+
+class Drawn : public Form {
+public:
+    Drawn() : Form({"Drawn", "Gezeichnet", 6600, 5400, {}, Placement::Centred, Border::FixedDialog}, drawnTable) {}
 };
 
 class FormsTest : public UiTest {
@@ -55,9 +84,23 @@ protected:
     FormsTest()
     {
         FormRegistry::instance().define("Sample", [] { return new Sample; });
+        FormRegistry::instance().define("Other", [] { return new Sample; });
+        FormRegistry::instance().define("Drawn", [] { return new Drawn; });
     }
-    Sample* openSample() { return static_cast<Sample*>(open("Sample")); }
+    Sample* openSample(const char* name = "Sample") { return static_cast<Sample*>(open(name)); }
+    // The form active and the control focused, as after the user's click into it.
+    static void focus(QWidget* control)
+    {
+        QApplication::setActiveWindow(control->window());
+        control->setFocus(Qt::MouseFocusReason);
+    }
 };
+
+// The pixels a widget shows.
+QImage shown(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 TEST(Twips, RoundToTheNearestPixelAtFifteenAPixel)
 {
@@ -241,7 +284,7 @@ TEST_F(FormsTest, ProgramEndDiscardsEveryFormWithoutFormUnloadAndClosesReports)
     Sample* form = openSample();
     QPointer<Sample> watched(form);
     int unloadsSeen = -1;
-    QObject::connect(form, &QObject::destroyed, [&] { unloadsSeen = 0; });
+    form->unloadsAtEnd = &unloadsSeen;
     channels().city.open("stadt");
     channels().city.writeLine("Zeile");
     endProgram();
@@ -251,7 +294,7 @@ TEST_F(FormsTest, ProgramEndDiscardsEveryFormWithoutFormUnloadAndClosesReports)
     EXPECT_EQ(form->unloads, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());
-    EXPECT_EQ(unloadsSeen, 0);
+    EXPECT_EQ(unloadsSeen, 0);  // destroyed (not -1) and Form_Unload never ran
     EXPECT_FALSE(channels().city.isOpen());
     EXPECT_EQ(test::readBytes("stadt.txt"), "Zeile\r\n");
 }
@@ -268,6 +311,260 @@ TEST_F(FormsTest, MessagesCarryTheApplicationTitleUnlessGivenOne)
     const ReportError error("a.txt", "Zugriff verweigert");
     EXPECT_TRUE(reportFailureText(error).contains("a.txt"));
     EXPECT_TRUE(reportFailureText(error).contains("Zugriff verweigert"));
+}
+
+TEST_F(FormsTest, PasteWithNothingOnTheClipboardChangesNothingAndKeepsTheProgramAlive)
+{
+    Sample* form = openSample();
+    auto* multi = form->control<QPlainTextEdit>("Text2");
+    form->setText("Text2", "bleibt");
+    focus(multi);
+    // Nothing copied yet: the clipboard offers no format at all.
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keyClick(multi, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(multi, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::mouseClick(multi->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+    EXPECT_EQ(form->text("Text2"), "bleibt");
+    focus(form->control("Text1"));
+    QTest::keyClick(form->control("Text1"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->text("Text1"), "");
+
+    // What the box copies is its plain text, and it comes back in.
+    multi->selectAll();
+    QTest::keyClick(multi, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_NE(QGuiApplication::clipboard()->mimeData(), nullptr);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "bleibt");
+    QTest::keyClick(multi, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(multi, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->text("Text2"), "bleibtbleibt");
+}
+
+TEST_F(FormsTest, SingleLineBoxesTurnLineBreaksIntoSpacesAndDropControlCharacters)
+{
+    const struct {
+        QString given;
+        QString kept;
+    } cases[] = {
+        {"a\r\nb", "a b"},
+        {"a\rb", "a b"},
+        {"a\nb", "a b"},
+        {"a\n\rb", "a  b"},
+        {"a\r\n\r\nb\r\n", "a  b "},
+        {"a\tb\t", "a\tb\t"},
+        {QString("a") + QChar(0) + "b", "ab"},
+        {"a\x01\x1b\x7f" "b", "ab"},
+        {QString("a") + QChar(0x2028) + "b", "a b"},
+        {QString::fromUtf8("Äxte\r\nß"), QString::fromUtf8("Äxte ß")},
+    };
+    Sample* form = openSample();
+    auto* combo = form->control<QComboBox>("Combo1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        // Set by the code.
+        form->setText("Text1", c.given);
+        EXPECT_EQ(QString::fromStdString(form->text("Text1")), c.kept);
+        form->setText("Combo1", c.given);
+        EXPECT_EQ(QString::fromStdString(form->text("Combo1")), c.kept);
+        // Pasted by the user, into a box and into the list's text.
+        QGuiApplication::clipboard()->setText(c.given);
+        for (QLineEdit* edit : {form->control<QLineEdit>("Text1"), combo->lineEdit()}) {
+            edit->clear();
+            focus(edit);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(edit->text(), c.kept);
+        }
+    }
+
+    // The cursor stays behind what was pasted.
+    auto* edit = form->control<QLineEdit>("Text1");
+    edit->setText("ab");
+    edit->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText("x\r\ny");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "ax yb");
+    EXPECT_EQ(edit->cursorPosition(), 4);
+}
+
+TEST_F(FormsTest, SingleLineBoxesHoldLongTextWhole)
+{
+    Sample* form = openSample();
+    const QString longText(1'050'000, QLatin1Char('x'));
+    QGuiApplication::clipboard()->setText(longText);
+    auto* combo = form->control<QComboBox>("Combo1");
+    for (QLineEdit* edit : {form->control<QLineEdit>("Text1"), combo->lineEdit()}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->clear();
+        focus(edit);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text().size(), longText.size());
+        edit->setText(longText + "y");
+        EXPECT_EQ(edit->text().size(), longText.size() + 1);
+    }
+}
+
+TEST_F(FormsTest, TheWheelTurnsAComboOnlyWhileItHasTheFocus)
+{
+    Sample* form = openSample();
+    for (const char* item : {"Axt", "Bogen", "Schwert"})
+        form->addComboItem("Combo1", item);
+    auto* combo = form->control<QComboBox>("Combo1");
+    const auto turn = [&] {
+        QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+    };
+    focus(form->control("Text1"));
+    turn();
+    turn();
+    EXPECT_EQ(form->text("Combo1"), "Wählen sie");
+    EXPECT_EQ(combo->currentIndex(), -1);
+    focus(combo);
+    turn();
+    EXPECT_EQ(form->text("Combo1"), "Axt");
+}
+
+TEST_F(FormsTest, AltF4ThatReachesTheProgramIsTheCloseBoxOfThatWindowOnly)
+{
+    Sample* form = openSample();
+    Sample* other = openSample("Other");
+    form->keep = true;
+    QTest::keyClick(form->control("Text1"), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(form->unloads, 1);  // the user's close: Form_Unload ran, and kept the form
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(FormRegistry::instance().isLoaded("Sample"));
+
+    form->keep = false;
+    openSample();
+    QTest::keyClick(form->control("Command1"), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(form->unloads, 2);
+    EXPECT_FALSE(FormRegistry::instance().isLoaded("Sample"));
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_EQ(other->unloads, 0);
+    EXPECT_EQ(quitCount(), 0);
+
+    // A held key repeats; it still closes one window, not the next one too.
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier, QString(), true);
+    QApplication::sendEvent(other->control("Text1"), &repeated);
+    EXPECT_TRUE(other->isVisible());
+    // Only Alt+F4: F4 alone and Ctrl+F4 close nothing.
+    QTest::keyClick(other->control("Text1"), Qt::Key_F4);
+    QTest::keyClick(other->control("Text1"), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_EQ(other->unloads, 0);
+}
+
+TEST_F(FormsTest, AltF4AnswersAMessageBoxWithItsOkAndLeavesNoWindowBlocked)
+{
+    Sample* form = openSample();
+    setPresenter({});  // the real modal box
+    QPointer<QWidget> box;
+    QTimer::singleShot(0, [&] {
+        box = QApplication::activeModalWidget();
+        if (box)
+            QTest::keyClick(box, Qt::Key_F4, Qt::AltModifier);
+    });
+    bool hung = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        hung = true;
+        if (QWidget* open = QApplication::activeModalWidget())
+            static_cast<QDialog*>(open)->done(0);
+    });
+    watchdog.start(5000);
+    inform(form, "Hallo");
+    watchdog.stop();
+    EXPECT_FALSE(hung);
+    EXPECT_TRUE(box.isNull() || !box->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->unloads, 0);
+}
+
+TEST_F(FormsTest, OutlinesCoverTheirOwnPixelsOnly)
+{
+    auto* form = open("Drawn");
+    const QImage image = shown(form->clientArea());
+    const QRgb ink = qRgb(0, 0, 0);
+    // The upper outline spans rows 24 to 184, the lower one rows 184 to 344: where they meet the
+    // divider is one row, as every other line.
+    const int x = px(1800);
+    QList<int> inked;
+    for (int y = 170; y < 200; ++y)
+        if (image.pixel(x, y) == ink)
+            inked << y;
+    EXPECT_EQ(inked, QList<int>({px(2760)}));
+    // Left column 24, right column 216 (px(360 + 2895) = 217 is outside).
+    EXPECT_EQ(image.pixel(px(360), 100), ink);
+    EXPECT_EQ(image.pixel(px(3255) - 1, 100), ink);
+    EXPECT_NE(image.pixel(px(3255), 100), ink);
+    EXPECT_EQ(image.pixel(100, px(5175) - 1), ink);
+    EXPECT_NE(image.pixel(100, px(5175)), ink);
+}
+
+TEST_F(FormsTest, MarksOfLowBoxesKeepTheirBottomEdge)
+{
+    auto* form = open("Drawn");
+    for (const char* name : {"Check1", "Option1"}) {
+        SCOPED_TRACE(name);
+        QWidget* button = form->control(name);
+        ASSERT_EQ(button->height(), px(195));
+        const QImage image = shown(button);
+        // The bottom row of the mark is its edge, darker than the mark's inside; cut off, it would
+        // be the inside itself.
+        const int side = image.height();
+        const int last = side - 1;
+        int edge = 0;
+        for (int x = 0; x < side; ++x)
+            edge += qGray(image.pixel(x, last)) + 40 < qGray(image.pixel(x, side / 2));
+        EXPECT_GE(edge, 4) << edge;
+    }
+}
+
+TEST_F(FormsTest, AnEntryEndingInATabIsShownWholeAndKeepsItsTab)
+{
+    auto* form = open("Drawn");
+    auto* combo = form->control<QComboBox>("Combo1");
+    form->addComboItem("Combo1", "Axt");
+    form->addComboItem("Combo1", "Scharfe Hiebwaffen\t");
+    form->addComboItem("Combo1", "Scharfe Hiebwaffen");
+    // Enough entries for the list to scroll, as the weapon categories do.
+    for (int i = 0; i < 12; ++i)
+        form->addComboItem("Combo1", QString("Eintrag %1").arg(i));
+    // In the open list: drawn as the entry without the TAB is (the chosen first entry is the
+    // highlighted one).
+    combo->setCurrentIndex(0);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    const QImage popup = shown(list->viewport());
+    const auto row = [&](const QString& text) {
+        QRect shownRow = list->visualRect(combo->model()->index(combo->findText(text), 0));
+        shownRow.setLeft(0);
+        shownRow.setRight(list->viewport()->width() - 1);
+        return popup.copy(shownRow);
+    };
+    const QImage withTab = row("Scharfe Hiebwaffen\t");
+    ASSERT_FALSE(withTab.isNull());
+    EXPECT_TRUE(withTab == row("Scharfe Hiebwaffen"));
+    combo->hidePopup();
+    const int tabbed = combo->findText("Scharfe Hiebwaffen\t");
+    // In the box: shown from its start, and still with its TAB.
+    focus(combo);
+    combo->setCurrentIndex(tabbed);
+    EXPECT_EQ(form->text("Combo1"), "Scharfe Hiebwaffen\t");
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(combo->lineEdit()->selectedText(), "Scharfe Hiebwaffen\t");
+}
+
+TEST_F(FormsTest, SizableWindowsShrinkBelowTheirDesignFixedOnesDoNot)
+{
+    Sample* form = openSample();
+    form->resize(120, 80);
+    EXPECT_EQ(form->size(), QSize(120, 80));
+    EXPECT_EQ(form->clientArea()->size(), QSize(120, 80));
+    auto* drawn = open("Drawn");
+    drawn->resize(120, 80);
+    EXPECT_EQ(drawn->size(), QSize(px(6600), px(5400)));
 }
 
 }  // namespace

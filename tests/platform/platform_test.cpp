@@ -187,15 +187,3 @@ TEST(StartProgram, FailsForWhatCannotBeStarted)
         EXPECT_FALSE(startProgram(path));
     }
 }
-
-TEST(FileExists, TellsFilesFromFoldersAndNothing)
-{
-    TempFolder folder;
-    writeBytes(folder.path() / "MSINFO32.EXE", "");
-    fs::create_directories(folder.path() / "folder");
-    EXPECT_TRUE(fileExists((folder.path() / "MSINFO32.EXE").string()));
-    EXPECT_TRUE(fileExists("MSINFO32.EXE"));
-    EXPECT_FALSE(fileExists((folder.path() / "folder").string()));
-    EXPECT_FALSE(fileExists((folder.path() / "missing").string()));
-    EXPECT_FALSE(fileExists(""));
-}

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include "file_size_limit.h"
+#endif
 #include "report/report_channel.h"
 #include "temp_folder.h"
 
@@ -71,8 +73,11 @@ TEST(ReportChannel, NamesTheFileBaseNamePlusTxtExactlyAsTyped)
         {"a ", "a .txt"},
         {" b", " b.txt"},
         {"Schwert Ä", "Schwert Ä.txt"},
+#ifndef _WIN32
+        // Characters Windows allows in no file name.
         {"a*b?c", "a*b?c.txt"},
         {"<>|:\"\\", "<>|:\"\\.txt"},
+#endif
         {"%s %n $HOME", "%s %n $HOME.txt"},
         {"€ ½ ÿ", "€ ½ ÿ.txt"},
         {"-rf", "-rf.txt"},
@@ -88,7 +93,7 @@ TEST(ReportChannel, NamesTheFileBaseNamePlusTxtExactlyAsTyped)
             channel.writeLine("x");
             channel.close();
             EXPECT_EQ(folder.entries(), Names{c.file});
-            EXPECT_EQ(readBytes(c.file), "x\r\n");
+            EXPECT_EQ(readBytes(utf8Path(c.file)), "x\r\n");
         }
     }
 }
@@ -343,7 +348,9 @@ TEST(ReportChannel, ReplaceKeepsTheEarlierReportUntilCloseAndLeavesNoTemporaryFi
 {
     TempFolder folder;
     writeBytes("waffe.txt", previousReport());
+#ifndef _WIN32
     ::chmod("waffe.txt", 0640);
+#endif
     HeldFiles held;
     ReportChannel channel(Mode::Replace, held);
     channel.open("waffe");
@@ -353,9 +360,11 @@ TEST(ReportChannel, ReplaceKeepsTheEarlierReportUntilCloseAndLeavesNoTemporaryFi
     channel.close();
     EXPECT_EQ(readBytes("waffe.txt"), "NEU\r\n");
     EXPECT_EQ(folder.entries(), Names{"waffe.txt"});
+#ifndef _WIN32
     // A plain save keeps the file's permissions; so does the renamed one.
     EXPECT_EQ(fs::status("waffe.txt").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
 }
 
 TEST(ReportChannel, RefusedOpensNameTheFileAndTheReason)
@@ -370,15 +379,21 @@ TEST(ReportChannel, RefusedOpensNameTheFileAndTheReason)
         {"missing folder", [] {}, "fehlt/waffe", "Der Ordner existiert nicht.", ""},
         {"read-only file", [] { writeBytes("waffe.txt", previousReport()); ::chmod("waffe.txt", 0444); }, "waffe",
          "Zugriff verweigert: die Datei oder der Ordner ist schreibgeschützt.", "waffe.txt"},
+#ifndef _WIN32
+        // A folder's read-only mark keeps no file out on Windows.
         {"read-only folder, new file", [] { fs::create_directory("ro"); ::chmod("ro", 0555); }, "ro/waffe",
          "Zugriff verweigert: die Datei oder der Ordner ist schreibgeschützt.", ""},
         {"read-only folder, read-only file",
          [] { fs::create_directory("ro"); writeBytes("ro/waffe.txt", previousReport()); ::chmod("ro/waffe.txt", 0444); ::chmod("ro", 0555); },
          "ro/waffe", "Zugriff verweigert: die Datei oder der Ordner ist schreibgeschützt.", "ro/waffe.txt"},
+#endif
         {"name too long", [] {}, std::string(300, 'x'), "Der Dateiname ist zu lang.", ""},
         {"folder of that name", [] { fs::create_directory("ordner.txt"); }, "ordner",
          "Unter diesem Namen besteht bereits ein Ordner.", ""},
+#ifndef _WIN32
+        // Windows finds no such path.
         {"a file as folder", [] { writeBytes("datei", "x"); }, "datei/waffe", "Ein Teil des Pfades ist kein Ordner.", ""},
+#endif
         {"NUL in the name", [] {}, std::string("a\0b", 3),
          "Der Dateiname enthält ein Nullzeichen; Steuerzeichen sind in Dateinamen nicht erlaubt.", ""},
         {"NUL at the end", [] {}, std::string("a\0", 2),
@@ -393,10 +408,12 @@ TEST(ReportChannel, RefusedOpensNameTheFileAndTheReason)
         {"an earlier file beside a name with a line feed",
          [] { writeBytes("waffe.txt", previousReport()); }, "waffe.txt\nwaffe",
          "Der Dateiname enthält einen Zeilenumbruch; Steuerzeichen sind in Dateinamen nicht erlaubt.", "waffe.txt"},
+#ifndef _WIN32
         {"links in a loop", [] { fs::create_symlink("b.txt", "a.txt"); fs::create_symlink("a.txt", "b.txt"); }, "a",
          "Die Verknüpfungen unter diesem Namen führen im Kreis oder zu tief.", ""},
         {"a link to itself", [] { fs::create_symlink("selbst.txt", "selbst.txt"); }, "selbst",
          "Die Verknüpfungen unter diesem Namen führen im Kreis oder zu tief.", ""},
+#endif
     };
     for (Mode mode : kModes) {
         for (const auto& c : cases) {
@@ -424,6 +441,9 @@ TEST(ReportChannel, RefusedOpensNameTheFileAndTheReason)
     }
 }
 
+// Read-only folders, file-size limits and links: Linux only (a folder's read-only mark keeps no
+// file out on Windows, there is no file-size limit, and links need rights an ordinary user lacks).
+#ifndef _WIN32
 TEST(ReportChannel, ReplaceWritesInPlaceWhenOnlyTheFolderRefusesNewFiles)
 {
     TempFolder folder;
@@ -520,6 +540,7 @@ TEST(ReportChannel, ALinkIsSavedThroughAndStaysALink)
         EXPECT_EQ(entriesOf("ablage"), Names{"echt.txt"});
     }
 }
+#endif
 
 TEST(ReportChannel, DestroyingAnOpenChannelKeepsItsLines)
 {

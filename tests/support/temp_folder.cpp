@@ -5,8 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-
-#include "report/report_channel.h"
+#ifdef _WIN32
+#include <random>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -14,10 +15,21 @@ namespace vsk::test {
 
 TempFolder::TempFolder()
 {
+#ifdef _WIN32
+    std::random_device random;
+    for (int attempt = 0; path_.empty(); ++attempt) {
+        if (attempt == 100)
+            throw std::runtime_error("cannot create a temporary folder");
+        const fs::path candidate = fs::temp_directory_path() / ("vsk-test-" + std::to_string(random()));
+        if (fs::create_directory(candidate))
+            path_ = candidate;
+    }
+#else
     std::string pattern = (fs::temp_directory_path() / "vsk-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary folder");
     path_ = pattern;
+#endif
     previous_ = fs::current_path();
     fs::current_path(path_);
 }
@@ -37,7 +49,7 @@ std::vector<std::string> TempFolder::entries() const
 {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(path_))
-        names.push_back(entry.path().filename().string());
+        names.push_back(utf8Name(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -49,6 +61,25 @@ std::vector<std::string> leftovers(const fs::path& folder)
         if (entry.path().filename().string().rfind(".vsk-", 0) == 0)
             found.push_back(entry.path().string());
     return found;
+}
+
+fs::path utf8Path(const std::string& name)
+{
+#ifdef _WIN32
+    return fs::path(std::u8string(name.begin(), name.end()));
+#else
+    return fs::path(name);
+#endif
+}
+
+std::string utf8Name(const fs::path& path)
+{
+#ifdef _WIN32
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+#else
+    return path.string();
+#endif
 }
 
 std::string readBytes(const fs::path& file)
@@ -75,6 +106,7 @@ std::vector<std::string> splitLines(const std::string& bytes)
         const auto end = bytes.find("\r\n", start);
         if (end == std::string::npos) {
             lines.push_back(bytes.substr(start));
+            lines.push_back(missingLineEnd);
             break;
         }
         lines.push_back(bytes.substr(start, end - start));
@@ -83,9 +115,59 @@ std::vector<std::string> splitLines(const std::string& bytes)
     return lines;
 }
 
+namespace {
+
+// Windows-1252 from 0x80 to 0x9F; 0 where the code page has no character.
+constexpr char32_t upperControls[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+char32_t nextCodePoint(const std::string& utf8, std::size_t& at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8.at(i)); };
+    const unsigned char lead = byte(at);
+    int length = 1;
+    char32_t point = lead;
+    if (lead >= 0xF0) {
+        length = 4;
+        point = lead & 0x07;
+    } else if (lead >= 0xE0) {
+        length = 3;
+        point = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+        length = 2;
+        point = lead & 0x1F;
+    } else if (lead >= 0x80) {
+        throw std::invalid_argument("not UTF-8: " + utf8);
+    }
+    for (int i = 1; i < length; ++i) {
+        if (at + i >= utf8.size() || (byte(at + i) & 0xC0) != 0x80)
+            throw std::invalid_argument("not UTF-8: " + utf8);
+        point = (point << 6) | (byte(at + i) & 0x3F);
+    }
+    at += length;
+    return point;
+}
+
+}  // namespace
+
 std::string cp1252(const std::string& utf8)
 {
-    return vsk::toWindows1252(utf8);
+    std::string out;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t point = nextCodePoint(utf8, at);
+        char byte = '?';
+        if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) {
+            byte = static_cast<char>(point);
+        } else {
+            for (int i = 0; i < 32; ++i)
+                if (upperControls[i] == point)
+                    byte = static_cast<char>(0x80 + i);
+        }
+        out += byte;
+    }
+    return out;
 }
 
 }  // namespace vsk::test

@@ -26,11 +26,21 @@ private:
 // The report channel's temporary files anywhere below folder; a finished save leaves none.
 std::vector<std::string> leftovers(const std::filesystem::path& folder);
 
+// A path from a UTF-8 name and a path's name in UTF-8. On Windows the narrow conversions of
+// std::filesystem go through the ANSI code page, which lacks most characters.
+std::filesystem::path utf8Path(const std::string& name);
+std::string utf8Name(const std::filesystem::path& path);
+
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
-// The lines of a report file split at CR LF; a missing final CR LF shows as an extra last line.
+// What splitLines adds after a last line that lacks its CR LF.
+inline const std::string missingLineEnd = "<no CR LF at the end>";
+// The lines of a report file split at CR LF; a missing final CR LF shows as an extra last line,
+// missingLineEnd. A bare CR or LF stays inside its line.
 std::vector<std::string> splitLines(const std::string& bytes);
-// Windows-1252 bytes of a UTF-8 literal, for expectations written readably.
+// Windows-1252 bytes of a UTF-8 literal, for expectations written readably: from a table of the
+// code page's own, not from the program's encoder, so a fault there cannot cancel out; a
+// character the code page lacks becomes one "?".
 std::string cp1252(const std::string& utf8);
 
 }  // namespace vsk::test

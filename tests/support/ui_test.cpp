@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace vsk::test {
 
@@ -38,6 +39,26 @@ int visibleWindows()
     for (QWidget* w : QApplication::topLevelWidgets())
         n += w->isVisible();
     return n;
+}
+
+bool endsWithTheLastVisibleWindow(const std::function<void()>& action)
+{
+    QApplication::setQuitOnLastWindowClosed(true);
+    bool ended = true;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        ended = false;
+        QCoreApplication::exit(1);
+    });
+    QTimer::singleShot(0, [&] {
+        action();
+        watchdog.start(2000);
+    });
+    QApplication::exec();
+    watchdog.stop();
+    QApplication::setQuitOnLastWindowClosed(false);
+    return ended;
 }
 
 MessageRecorder::MessageRecorder()

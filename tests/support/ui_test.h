@@ -24,6 +24,10 @@ void typeInto(QWidget* widget, const QString& text);
 // The top-level windows on screen.
 int visibleWindows();
 
+// Runs action in the event loop under the program's own rule, quit with the last visible window
+// (the test programs keep it off), and tells whether the loop then ended by itself.
+bool endsWithTheLastVisibleWindow(const std::function<void()>& action);
+
 // Replaces the modal message box for as long as it lives; every message is kept in order.
 class MessageRecorder {
 public:

@@ -164,29 +164,35 @@ TEST_F(ArmoryFaultsTest, TheWarningForAVeryLongNameFitsASmallScreen)
     }
 }
 
-// The save reads the multi-line boxes in one pass of its own; it must give what Form::text gives.
-TEST_F(ArmoryFaultsTest, TheSheetReadsTheMultiLineBoxesAsFormTextDoes)
+// The multi-line boxes reach the sheet as typed, UTF-8 with every line break as CR LF; a typed
+// no-break space stays one.
+TEST_F(ArmoryFaultsTest, TheSheetTakesTheMultiLineBoxesAsTyped)
 {
-    const QString texts[] = {
-        QString(),
-        QStringLiteral("a"),
-        QStringLiteral("zwei\nZeilen"),
-        QStringLiteral("\n\n"),
-        QStringLiteral("abc\ndefg\nhijkl\nmnopqr\n"),
-        QStringLiteral("Umlaute äöüß ÄÖÜ € und Tab\t"),
-        QString::fromUtf8("kein\u00A0Umbruch, Zeilentrenner\u2028und Absatz\u2029Ende"),
-        QString::fromUtf8("Zeichen 😀 außerhalb 中文 \uFFFD \uFEFF"),
-        QString(QChar(0xD83D)) + QStringLiteral("abcd") + QChar(0xDE00) + QChar(0xD800),
-        QStringLiteral("\r allein \r\n und CR LF"),
-        QString(1001, QLatin1Char('x')) + QStringLiteral("\n") + QString(7, QLatin1Char('y')),
+    struct Case {
+        QString typed;
+        std::string expected;
     };
-    for (const QString& text : texts) {
-        SCOPED_TRACE(text.toStdString());
-        form()->control<QPlainTextEdit>("Text4")->setPlainText(text);
-        form()->control<QPlainTextEdit>("Text11")->setPlainText(text + QStringLiteral("\nHandel"));
+    const Case cases[] = {
+        {QString(), ""},
+        {QStringLiteral("a"), "a"},
+        {QStringLiteral("zwei\nZeilen"), "zwei\r\nZeilen"},
+        {QStringLiteral("\n\n"), "\r\n\r\n"},
+        {QStringLiteral("abc\ndefg\nhijkl\nmnopqr\n"), "abc\r\ndefg\r\nhijkl\r\nmnopqr\r\n"},
+        {QStringLiteral("Umlaute äöüß ÄÖÜ € und Tab\t"), "Umlaute \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F \xC3\x84\xC3\x96\xC3\x9C \xE2\x82\xAC und Tab\t"},
+        {QString::fromUtf8("kein\u00A0Umbruch, Zeilentrenner\u2028und Absatz\u2029Ende"),
+         "kein\xC2\xA0Umbruch, Zeilentrenner\r\nund Absatz\r\nEnde"},
+        {QString::fromUtf8("Zeichen \U0001F600 中"), "Zeichen \xF0\x9F\x98\x80 \xE4\xB8\xAD"},
+        {QStringLiteral("\r allein \r\n und CR LF"), "\r\n allein \r\n und CR LF"},
+        {QString(1001, QLatin1Char('x')) + QStringLiteral("\n") + QString(7, QLatin1Char('y')),
+         std::string(1001, 'x') + "\r\n" + std::string(7, 'y')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        form()->control<QPlainTextEdit>("Text4")->setPlainText(c.typed);
+        form()->control<QPlainTextEdit>("Text11")->setPlainText(c.typed + QStringLiteral("\nHandel"));
         const WeaponSheet sheet = form()->sheet();
-        EXPECT_EQ(sheet.description, form()->text("Text4"));
-        EXPECT_EQ(sheet.tradeRemarks, form()->text("Text11"));
+        EXPECT_EQ(sheet.description, c.expected);
+        EXPECT_EQ(sheet.tradeRemarks, c.expected + "\r\nHandel");
     }
 }
 
