@@ -187,6 +187,14 @@ class Scenario:
         if self.session.ping([w.id for w in windows], 2) is None:
             self.fail(f"the program does not answer within 2 s (windows {windows})")
 
+    def restart_program(self):
+        """A fresh program in the same folder, for a scenario of independent cases."""
+        self.program.stop()
+        self.program.process = None
+        self.expect_exit_now = False
+        self.program.start()
+        self.log(f"program started again (pid {self.program.pid})")
+
     def activate(self, w):
         self.session.activate(w.id)
         self.poll(f"window {w.id:#x} to have the keyboard focus", lambda: self.session.active_window() == w.id)
@@ -370,6 +378,8 @@ def main(argv):
     if not os.path.isfile(path):
         print(f"e2e: no scenario {name}", file=sys.stderr)
         return 1
+    # Scenarios import this module by its name: let that be the one running.
+    sys.modules.setdefault("scenario", sys.modules[__name__])
     spec = importlib.util.spec_from_file_location(f"scenario_{name}", path)
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)

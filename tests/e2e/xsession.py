@@ -288,6 +288,11 @@ class XSession:
         """Key strokes to the focused window, or sent to WINDOW itself (not through the window manager)."""
         target = ["--window", window] if window is not None else []
         self.xdo("key", *target, "--delay", delay, *keys)
+        if window is not None:
+            # xdotool presses the keys for a window in the server and releases them only in the
+            # events it sends: the server would repeat them as held, and the window manager would
+            # take the repeats as the user's Alt+F4 to one window after another.
+            self.xdo("keyup", *keys)
 
     def type_text(self, text, delay=8):
         """Types TEXT into the focused control; a newline is the Return key (xdotool's own typing
