@@ -323,9 +323,12 @@ class Worker:
                 and ENDINGS[kind].search(data) is not None)
 
     def closes_launcher(self, a):
-        """Whether action A is one of the user's ways to close the launcher (its close box, Alt+F4,
-        the exit button or menu item, which end in the farewell)."""
-        return (a["do"] in ("closebox", "altf4") and a.get("form") == "Manager") or a["do"] == "quit"
+        """Whether action A may be the user's close of the launcher (its close box, Alt+F4, the exit
+        button or menu item, which end in the farewell)."""
+        # Alt+F4 closes the window it reaches: sent to another window it may reach the focused
+        # launcher, and through the window manager the launcher may still have the focus.
+        return ((a["do"] == "closebox" and a.get("form") == "Manager") or a["do"] in ("quit", "altf4")
+                or (a["do"] == "answer" and a["how"].startswith("altf4")))
 
     def look_for_launcher(self, windows, had_launcher, index):
         """The launcher closes only when the user closes it, says farewell or finishes a building."""
