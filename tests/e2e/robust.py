@@ -325,10 +325,10 @@ class Worker:
     def closes_launcher(self, a):
         """Whether action A may be the user's close of the launcher (its close box, Alt+F4, the exit
         button or menu item, which end in the farewell)."""
-        # Alt+F4 closes the window it reaches: sent to another window it may reach the focused
-        # launcher, and through the window manager the launcher may still have the focus.
-        return ((a["do"] == "closebox" and a.get("form") == "Manager") or a["do"] in ("quit", "altf4")
-                or (a["do"] == "answer" and a["how"].startswith("altf4")))
+        # Through the window manager Alt+F4 closes the active window: that may still be the
+        # launcher when the window meant was not activated yet.
+        return (a.get("form") == "Manager" and a["do"] in ("closebox", "altf4") or a["do"] == "quit"
+                or (a["do"] == "altf4" and a["via"] == "manager") or a.get("how") == "altf4-manager")
 
     def look_for_launcher(self, windows, had_launcher, index):
         """The launcher closes only when the user closes it, says farewell or finishes a building."""

@@ -285,14 +285,46 @@ class XSession:
         return r.returncode == 0
 
     def key(self, *keys, window=None, delay=12):
-        """Key strokes to the focused window, or sent to WINDOW itself (not through the window manager)."""
-        target = ["--window", window] if window is not None else []
-        self.xdo("key", *target, "--delay", delay, *keys)
-        if window is not None:
-            # xdotool presses the keys for a window in the server and releases them only in the
-            # events it sends: the server would repeat them as held, and the window manager would
-            # take the repeats as the user's Alt+F4 to one window after another.
-            self.xdo("keyup", *keys)
+        """Key strokes (xdotool's names: "alt+F4", "Return") to the focused window, through the
+        server as typed; or sent to WINDOW itself as events, so that they reach the program and
+        not the window manager's key bindings."""
+        if window is None:
+            self.xdo("key", "--delay", delay, *keys)
+            return
+        for combination in keys:
+            self.send_keys(window, combination)
+            time.sleep(delay / 1000)
+
+    MODIFIERS = {"alt": ("Alt_L", X.Mod1Mask), "ctrl": ("Control_L", X.ControlMask),
+                 "shift": ("Shift_L", X.ShiftMask), "super": ("Super_L", X.Mod4Mask)}
+
+    def send_keys(self, wid, combination):
+        """One key combination ("alt+F4") sent to the window WID as key events."""
+        from Xlib import XK
+        names = combination.split("+")
+        presses = []
+        for name in names[:-1]:
+            sym, mask = self.MODIFIERS[name.lower()]
+            presses.append((self.x.keysym_to_keycode(XK.string_to_keysym(sym)), mask))
+        code = self.x.keysym_to_keycode(XK.string_to_keysym(names[-1]))
+        if not code:
+            raise SessionError(f"no key for {names[-1]}")
+        window = self.x.create_resource_object("window", wid)
+
+        def send(kind, keycode, state):
+            e = kind(time=X.CurrentTime, root=self.root, window=window, same_screen=1, child=X.NONE,
+                     root_x=0, root_y=0, event_x=0, event_y=0, state=state, detail=keycode)
+            window.send_event(e, event_mask=X.KeyPressMask | X.KeyReleaseMask)
+        state = 0
+        for keycode, mask in presses:
+            send(xevent.KeyPress, keycode, state)
+            state |= mask
+        send(xevent.KeyPress, code, state)
+        send(xevent.KeyRelease, code, state)
+        for keycode, mask in reversed(presses):
+            state &= ~mask
+            send(xevent.KeyRelease, keycode, state | mask)
+        self.x.flush()
 
     def type_text(self, text, delay=8):
         """Types TEXT into the focused control; a newline is the Return key (xdotool's own typing
