@@ -327,8 +327,11 @@ class Worker:
         button or menu item, which end in the farewell)."""
         # Through the window manager Alt+F4 closes the active window: that may still be the
         # launcher when the window meant was not activated yet.
+        # Keys sent to a window go to the one with the focus (the program routes them there), so
+        # Alt+F4 closes the active window however it is sent.
         return (a.get("form") == "Manager" and a["do"] in ("closebox", "altf4") or a["do"] == "quit"
-                or (a["do"] == "altf4" and a["via"] == "manager") or a.get("how") == "altf4-manager")
+                or (a["do"] == "altf4" and (a["via"] == "manager" or self.last_active == "Manager"))
+                or a.get("how") in ("altf4-manager", "altf4-window"))
 
     def look_for_launcher(self, windows, had_launcher, index):
         """The launcher closes only when the user closes it, says farewell or finishes a building."""
@@ -711,14 +714,14 @@ class Worker:
                 if any(a["do"] in ("title", "type", "key") for a in self.actions[-4:]):
                     closing.add("Titel")   # every character key closes the title screen it reaches
                 forms_before = len([w for w in windows if forms.form_of(w) not in (None, "MessageBox", *closing)])
+                active = self.session.active_window()
+                self.last_active = next((forms.form_of(w) for w in windows if w.id == active), None)
                 if self.closes_launcher(action):
                     self.launcher_closed_by = index
                 self.last_starts = [self.last_starts[1], time.time_ns()]
                 skipped = self.perform(action, windows)
                 had_launcher = self.launcher_seen
                 self.last_forms = {forms.form_of(w) for w in windows}
-                active = self.session.active_window()
-                self.last_active = next((forms.form_of(w) for w in windows if w.id == active), None)
                 windows = self.alive(min(forms_before, self.forms_earlier), index)
                 self.look_for_launcher(windows, had_launcher, index)
                 if self.trace:
