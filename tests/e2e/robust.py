@@ -373,7 +373,7 @@ class Worker:
         if status != 0:
             raise Fault(f"the program ended with status {status} ({signal_name(status)})")
         # The building's end: the program ended on the action that answered that confirmation.
-        if self.house_finish is not None and self.house_finish[3] >= index - 1:
+        if self.house_finish is not None and self.house_finish[3] == index:
             box, complete, why, _ = self.house_finish
             if not complete:
                 raise Fault(f"the building's confirmation was shown, but {why}")
