@@ -18,10 +18,11 @@ import re
 import shutil
 import signal
 import stat
+import struct
 import subprocess
 import sys
 import time
-import struct
+import traceback
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -694,7 +695,7 @@ class Worker:
             self.session.set_clipboard(None)
             self.start_program()
             windows = self.alive(1, -1)
-            planned = replay if replay is not None else None
+            planned = replay
             total = len(planned) if planned is not None else self.count
             for index in range(total):
                 windows = [w for w in self.program.windows()] or windows
@@ -749,7 +750,6 @@ class Worker:
             return None
         except Exception as e:
             if not isinstance(e, (Fault, SessionError)):
-                import traceback
                 traceback.print_exc()
                 e = f"the suite itself failed: {e!r}"
             return str(e)
