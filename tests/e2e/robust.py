@@ -33,6 +33,9 @@ from xsession import Program, SessionError, XSession, make_workdir, sanitizer_re
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_NOTICE = "(c) Brannholt's Werkstatt - Werkzeuge für Spielleiter"
 ALIVE_TIMEOUT = 2.0
+# The suite types far faster than a person: each key it sends may cost the program this much
+# before the bound starts (a key in a box of 100 KB takes it some 15 ms, twice that sanitized).
+PER_KEY = 0.04
 # How long the program may run on without a window: on its way out a sanitizer build looks for
 # leaks first, which takes seconds on a busy machine.
 WINDOWLESS_TIMEOUT = 20.0
@@ -421,7 +424,8 @@ class Worker:
                 continue
             # The program answers a ping before it has handled the input that came with it; the
             # answer to a second ping comes after that input was handled.
-            if (self.session.ping([w.id for w in windows], ALIVE_TIMEOUT) is not None
+            bound = ALIVE_TIMEOUT + PER_KEY * keys_of(self.actions[-1] if self.actions else {})
+            if (self.session.ping([w.id for w in windows], bound) is not None
                     and self.session.ping([w.id for w in windows], ALIVE_TIMEOUT) is not None):
                 return self.program.windows() or windows
             if not self.program.running():
@@ -434,7 +438,7 @@ class Worker:
             report = sanitizer_report(self.program.log_text()[self.log_offset:])
             if report:
                 raise Fault(f"the program crashed: {report}")
-            raise Fault(f"the program does not answer within {ALIVE_TIMEOUT:.0f} s (windows {windows})")
+            raise Fault(f"the program does not answer within {bound:.1f} s (windows {windows})")
 
     # --- choosing an action ---
 
@@ -789,6 +793,13 @@ class Worker:
                         ignore=lambda folder, names: [n for n in names
                                                       if stat.S_ISFIFO(os.lstat(os.path.join(folder, n)).st_mode)])
         shutil.rmtree(self.work, ignore_errors=True)
+
+
+def keys_of(action):
+    """How many keys an action sends."""
+    if action.get("do") in ("type", "fill"):
+        return len(action["text"]) + 2
+    return len(action.get("keys", ()))
 
 
 def signal_name(status):
