@@ -3,6 +3,8 @@
 // the in-place rewrite pwrite + ftruncate + fsync).
 #include <benchmark/benchmark.h>
 
+#include "scratch_folder.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -58,25 +60,6 @@ void operator delete(void* p, std::size_t) noexcept { release(p); }
 void operator delete[](void* p, std::size_t) noexcept { release(p); }
 
 namespace {
-
-// A scratch folder as the current directory for the whole run.
-struct ScratchFolder {
-    fs::path path;
-    ScratchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vsk-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        path = pattern;
-        fs::current_path(path);
-    }
-    ~ScratchFolder()
-    {
-        fs::current_path(fs::temp_directory_path());
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 std::string readAll(const std::string& name)
 {

@@ -2,6 +2,8 @@
 // the confirmation, against the writer alone on the same sheet.
 #include <benchmark/benchmark.h>
 
+#include "scratch_folder.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,24 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ScratchFolder {
-    fs::path path;
-    ScratchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vsk-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        path = pattern;
-        fs::current_path(path);
-    }
-    ~ScratchFolder()
-    {
-        fs::current_path(fs::temp_directory_path());
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 // The editor open with a description of 1 MiB, typed as lines, and a file name.
 struct FilledArmory {

@@ -38,11 +38,26 @@ QString piece(const QString& text, qsizetype from, qsizetype to)
     return text.mid(from, to - from);
 }
 
+// A line far longer than any message of the program's own: a file name pasted from elsewhere.
+// Wrapped whole it would be taller than the screen, so it keeps only its ends.
+constexpr qsizetype kLongestLine = 400;
+
+QString withShortLines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.size() > kLongestLine)
+            line = piece(line, 0, kLongestLine / 2) + kEllipsis + piece(line, line.size() - kLongestLine / 2, line.size());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 // A long file name has no space for the box to wrap at, and a message box is never wider than
 // it has to be: such a run is given break opportunities, and a very long one loses its middle,
 // so that every message fits a small screen.
-QString fittedToTheScreen(const QString& text)
+QString fittedToTheScreen(const QString& given)
 {
+    const QString text = withShortLines(given);
     QString out;
     qsizetype i = 0;
     while (i < text.size()) {

@@ -138,8 +138,22 @@ bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const
 
 void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
 {
-    if (hasContent(source))
+    if (!hasContent(source))
+        return;
+    if (!source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Line breaks and TABs come in as they are; other control characters (a NUL among them)
+    // would reach the report as bytes no text file holds.
+    QString text = source->text();
+    text.removeIf([](QChar c) {
+        return c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r')
+               && c.category() == QChar::Other_Control;
+    });
+    QMimeData cleaned;
+    cleaned.setText(text);
+    QPlainTextEdit::insertFromMimeData(&cleaned);
 }
 
 QMimeData* MultiLineTextBox::createMimeDataFromSelection() const

@@ -385,6 +385,30 @@ TEST_F(FormsTest, SingleLineBoxesTurnLineBreaksIntoSpacesAndDropControlCharacter
     EXPECT_EQ(edit->cursorPosition(), 4);
 }
 
+TEST_F(FormsTest, MultiLineBoxesKeepPastedLineBreaksAndTabsAndDropOtherControlCharacters)
+{
+    const struct {
+        QString pasted;
+        std::string kept;
+    } cases[] = {
+        {"a\r\nb\rc\nd", "a\r\nb\r\nc\r\nd"},
+        {"a\tb", "a\tb"},
+        {QString("a") + QChar(0) + "b", "ab"},
+        {"a\x01\x1b\x7f" "b", "ab"},
+        {QString::fromUtf8("Äxte\x08ß"), "\xC3\x84xte\xC3\x9F"},
+    };
+    Sample* form = openSample();
+    auto* multi = form->control<QPlainTextEdit>("Text2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        multi->clear();
+        focus(multi);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(multi, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form->text("Text2"), c.kept);
+    }
+}
+
 TEST_F(FormsTest, SingleLineBoxesHoldLongTextWhole)
 {
     Sample* form = openSample();

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "file_size_limit.h"
+#include "channel_helpers.h"
 #include "report/report_channel.h"
 #include "temp_folder.h"
 
@@ -31,39 +32,8 @@ using vsk::HeldFiles;
 using vsk::ReportChannel;
 using vsk::ReportError;
 using namespace vsk::test;
-using Mode = ReportChannel::Mode;
 
 namespace {
-
-using Names = std::vector<std::string>;
-
-const Mode kModes[] = {Mode::Replace, Mode::Direct};
-
-const char* nameOf(Mode mode)
-{
-    return mode == Mode::Replace ? "Replace" : "Direct";
-}
-
-template <typename Body>
-ReportError errorOf(Body body)
-{
-    try {
-        body();
-    } catch (const ReportError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no ReportError thrown";
-    return ReportError("", "");
-}
-
-Names entriesOf(const fs::path& folder)
-{
-    Names names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 const std::string kEarlier = "EARLIER REPORT\r\nstill here\r\n";
 

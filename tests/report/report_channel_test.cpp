@@ -11,6 +11,7 @@
 #ifndef _WIN32
 #include "file_size_limit.h"
 #endif
+#include "channel_helpers.h"
 #include "report/report_channel.h"
 #include "temp_folder.h"
 
@@ -19,40 +20,8 @@ using vsk::HeldFiles;
 using vsk::ReportChannel;
 using vsk::ReportError;
 using namespace vsk::test;
-using Mode = ReportChannel::Mode;
 
 namespace {
-
-using Names = std::vector<std::string>;
-
-Names entriesOf(const fs::path& folder)
-{
-    Names names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-const Mode kModes[] = {Mode::Replace, Mode::Direct};
-
-const char* nameOf(Mode mode)
-{
-    return mode == Mode::Replace ? "Replace" : "Direct";
-}
-
-// Runs body and returns the ReportError it throws; fails the test when it throws none.
-template <typename Body>
-ReportError errorOf(Body body)
-{
-    try {
-        body();
-    } catch (const ReportError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no ReportError thrown";
-    return ReportError("", "");
-}
 
 std::string previousReport()
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "channel_helpers.h"
 #include "report/report_channel.h"
 #include "temp_folder.h"
 
@@ -13,7 +14,6 @@ using vsk::HeldFiles;
 using vsk::ReportChannel;
 using vsk::ReportError;
 using namespace vsk::test;
-using Mode = ReportChannel::Mode;
 
 namespace {
 
@@ -26,8 +26,6 @@ std::vector<std::wstring> wideEntries(const fs::path& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-const Mode kModes[] = {Mode::Replace, Mode::Direct};
 
 }  // namespace
 

@@ -138,6 +138,8 @@ TEST_F(ArmoryFaultsTest, TheWarningForAVeryLongNameFitsASmallScreen)
         start + QString(3000, QLatin1Char('m')) + end,
         start + QString(150, QChar(0x00C4)) + QString(150, QLatin1Char('W')) + end,
         QStringLiteral("ordner mit leerzeichen/") + start + QString(400, QLatin1Char('W')) + end,
+        // Words and spaces, pasted from elsewhere: wrapped whole they would fill many screens.
+        start + QStringLiteral(" Bärenbeißer Streitaxt").repeated(2000) + QStringLiteral(" ") + end,
     };
     fs::create_directory("ordner mit leerzeichen");
     for (const QString& name : names) {
