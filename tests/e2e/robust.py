@@ -387,9 +387,7 @@ class Worker:
             why = "the farewell"
         elif forms_before <= 1 and (not self.launcher_seen or self.launcher_closed_by >= index - 3):
             why = "its last window closed"
-        elif (self.last_active == "Manager" and self.actions and self.actions[-1]["do"] == "key"
-              and len(self.actions[-1]["keys"]) > 1
-              and {"Return", "KP_Enter", "space"} & set(self.actions[-1]["keys"])):
+        elif self.last_active == "Manager" and self.actions and presses_of(self.actions[-1]) >= 2:
             # Keys on the launcher that pressed its exit button and answered the farewell at once.
             why = "the farewell"
         elif "House4" in self.last_forms and self.complete_report("house"):
@@ -793,6 +791,13 @@ class Worker:
                         ignore=lambda folder, names: [n for n in names
                                                       if stat.S_ISFIFO(os.lstat(os.path.join(folder, n)).st_mode)])
         shutil.rmtree(self.work, ignore_errors=True)
+
+
+def presses_of(action):
+    """How many of an action's keys press a button (Space, Enter; Escape answers a box)."""
+    if action.get("do") in ("type", "fill"):
+        return action["text"].count(" ") + action["text"].count("\n")
+    return sum(k in ("Return", "KP_Enter", "space", "Escape") for k in action.get("keys", ()))
 
 
 def keys_of(action):
