@@ -17,8 +17,10 @@ packages=(
   desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool
   # the package check: Debian's own package checker
   lintian
-  # the end-to-end suite: X server, window manager, keyboard layouts, window tools, screenshots
+  # the end-to-end and random suites: X server, window manager, keyboard layouts, window tools,
+  # screenshots, the clipboard, and Debian's Python with its X library for the one driver
   xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data imagemagick qt6-qpa-plugins
+  xclip python3 python3-xlib
   # the Windows side: cross compiler, GoogleTest sources, Wine to run the tests
   g++-mingw-w64-x86-64-posix googletest wine64
 )
@@ -68,7 +70,10 @@ case "$action" in
     # and libdbus keeps an allocation it never frees: that one leak is not ours.
     printf 'leak:libdbus-1.so\n' >"$sanitize/lsan-suppressions.txt"
     LSAN_OPTIONS="suppressions=$sanitize/lsan-suppressions.txt" \
-      ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)" -L e2e
+      ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)" -L e2e -LE robust
+    # The random robustness suite on its own: several programs in parallel, a new seed each run.
+    LSAN_OPTIONS="suppressions=$sanitize/lsan-suppressions.txt" \
+      ctest --test-dir "$sanitize" --output-on-failure --verbose -L robust
     unset ASAN_OPTIONS UBSAN_OPTIONS
 
     # --- Windows ---------------------------------------------------------------------------

@@ -1,0 +1,528 @@
+# The one driver for every test that runs the real program under X: its own Xvfb and window
+# manager, the program as a process of its own, its windows, the user's keys, clicks and wheel,
+# the clipboard, the window manager's ping. Used by the end-to-end scenarios and the random suite.
+#
+# Input goes through xdotool (it types any character the keymap holds); everything that has to be
+# read or answered fast (windows, geometry, ping, selection owners, the keymap) goes through one
+# python-xlib connection of our own.
+
+import os
+import select
+import signal
+import subprocess
+import tempfile
+import time
+
+from Xlib import X, display as xdisplay, error as xerror
+from Xlib.protocol import event as xevent
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCREEN = (1280, 1024)
+
+# Characters the tests type that a US keymap lacks: bound once to spare key codes before the
+# program starts. Left to xdotool, every such character remaps a key code on the fly, and
+# thousands of remaps make the program reload its keymap and lag by seconds.
+EXTRA_CHARACTERS = "äÄöÖüÜß„“”‚‘’–—€éÉèàçñÑłŁΩωжЖ中文😀§°µ²³«»"
+
+
+class SessionError(Exception):
+    pass
+
+
+def _ignore_x_error(*_):
+    pass
+
+
+class Window:
+    """A top-level window of a client as the window manager manages it."""
+
+    def __init__(self, wid, title, x, y, width, height, dialog, transient_for):
+        self.id = wid
+        self.title = title
+        self.x, self.y, self.width, self.height = x, y, width, height
+        self.dialog = dialog
+        self.transient_for = transient_for
+
+    def __repr__(self):
+        kind = " dialog" if self.dialog else ""
+        return f'{self.id:#x} "{self.title}" {self.width}x{self.height}+{self.x}+{self.y}{kind}'
+
+    def key(self):
+        return (self.id, self.x, self.y, self.width, self.height)
+
+
+class XSession:
+    def __init__(self, workdir, log=print):
+        self.workdir = workdir
+        self.log = log
+        self.xvfb = None
+        self.wm = None
+        self.number = None
+        self.x = None
+        self.env = None
+        self._serial = int(time.time()) & 0xFFFF
+        self._clip_owners = []
+        self._atoms = {}
+
+    # --- the X server and the window manager ---
+
+    def start(self, timeout=20):
+        # Servers starting side by side can race for one display number: the loser gives up
+        # after telling it, and a connection to it fails or is closed. Then start another.
+        for attempt in range(5):
+            try:
+                return self._start(timeout)
+            except (xerror.DisplayError, xerror.ConnectionClosedError, OSError,
+                    subprocess.CalledProcessError) as e:
+                self.stop()
+                if attempt == 4:
+                    raise SessionError(f"cannot start an X session: {e!r} " + self._tail("xvfb.log"))
+
+    def _start(self, timeout):
+        number = self._start_server(timeout)
+        self.x = xdisplay.Display(f":{number}")
+        if self.xvfb.poll() is not None:
+            raise OSError(f"Xvfb on :{number} ended")
+        self.number = number
+        self.env = {k: v for k, v in os.environ.items()
+                    if k not in ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
+        self.env["DISPLAY"] = f":{number}"
+        self.x.set_error_handler(_ignore_x_error)
+        self.root = self.x.screen().root
+        # The program sends its answer to a ping to the root window, for StructureNotify and
+        # SubstructureRedirect; the window manager holds the latter.
+        self.root.change_attributes(event_mask=X.StructureNotifyMask)
+        subprocess.run(["setxkbmap", "-layout", "us", "-model", "pc105"], env=self.env, check=True)
+        self._bind_characters(EXTRA_CHARACTERS)
+        self.wm = subprocess.Popen(
+            ["openbox", "--sm-disable", "--config-file", os.path.join(HERE, "openbox-rc.xml")],
+            env=self.env, stdout=open(os.path.join(self.workdir, "openbox.log"), "wb"),
+            stderr=subprocess.STDOUT, start_new_session=True)
+        self.wait_until(lambda: self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"),
+                                                            X.AnyPropertyType) is not None,
+                        "the window manager", timeout)
+
+    def _start_server(self, timeout):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=open(os.path.join(self.workdir, "xvfb.log"), "wb"),
+            stderr=subprocess.STDOUT, start_new_session=True)
+        os.close(write_end)
+        # The server writes its display number once it accepts clients.
+        ready, _, _ = select.select([read_end], [], [], timeout)
+        number = os.read(read_end, 64).decode().strip() if ready else ""
+        os.close(read_end)
+        if not number:
+            raise SessionError("Xvfb did not start: " + self._tail("xvfb.log"))
+        return number
+
+    def stop(self):
+        for p in self._clip_owners:
+            _end(p)
+        self._clip_owners = []
+        if self.x is not None:
+            try:
+                self.x.close()
+            except Exception:
+                pass
+            self.x = None
+        for p in (self.wm, self.xvfb):
+            if p is not None:
+                _end(p)
+        self.wm = self.xvfb = None
+
+    def _tail(self, name, lines=5):
+        try:
+            with open(os.path.join(self.workdir, name), errors="replace") as f:
+                return "".join(f.readlines()[-lines:])
+        except OSError:
+            return ""
+
+    def atom(self, name):
+        if name not in self._atoms:
+            self._atoms[name] = self.x.intern_atom(name)
+        return self._atoms[name]
+
+    def _bind_characters(self, characters):
+        first = self.x.display.info.min_keycode
+        count = self.x.display.info.max_keycode - first + 1
+        mapping = self.x.get_keyboard_mapping(first, count)
+        present = set()
+        for syms in mapping:
+            present.update(s for s in syms[:2] if s)
+        # Spare: no symbol at all, or only the multimedia keys' symbols no test presses.
+        free = [first + i for i, syms in enumerate(mapping)
+                if first + i > 8 and all(s == 0 or 0x1008FF00 <= s <= 0x1008FFFF for s in syms)]
+        wanted = []
+        for c in characters:
+            sym = _keysym(c)
+            if sym not in present and sym not in wanted:
+                wanted.append(sym)
+        # A lower case letter and its capital share a key, as on a real keyboard.
+        pairs = []
+        for sym in wanted:
+            c = _char_of(sym)
+            upper = _keysym(c.upper()) if c.upper() != c and len(c.upper()) == 1 else None
+            if any(sym in p for p in pairs):
+                continue
+            pairs.append((sym, upper) if upper in wanted else (sym,))
+        if len(pairs) > len(free):
+            raise SessionError("not enough spare key codes for the typed characters")
+        for code, syms in zip(free, pairs):
+            row = list(syms) + [0] * (len(mapping[0]) - len(syms))
+            self.x.change_keyboard_mapping(code, [row])
+        self.x.sync()
+
+    # --- waiting ---
+
+    def wait_until(self, condition, what, timeout, interval=0.02, abort=None):
+        """Polls CONDITION until it gives a true value; ABORT (if given) may raise first."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if abort is not None:
+                abort()
+            if time.monotonic() >= deadline:
+                raise SessionError(f"timed out after {timeout}s waiting for {what}")
+            time.sleep(interval)
+
+    # --- windows ---
+
+    def _prop(self, wid, name, kind=X.AnyPropertyType):
+        try:
+            p = self.x.create_resource_object("window", wid).get_full_property(self.atom(name), kind)
+        except (xerror.XError, ValueError):
+            return None
+        return p.value if p is not None else None
+
+    def windows(self, pid):
+        """The viewable top-level windows of the process PID, in the window manager's order."""
+        clients = self._prop(self.root.id, "_NET_CLIENT_LIST") or []
+        result = []
+        for wid in clients:
+            owner = self._prop(wid, "_NET_WM_PID")
+            if not owner or owner[0] != pid:
+                continue
+            w = self.window(wid)
+            if w is not None:
+                result.append(w)
+        return result
+
+    def window(self, wid):
+        xw = self.x.create_resource_object("window", wid)
+        try:
+            if xw.get_attributes().map_state != X.IsViewable:
+                return None
+            g = xw.get_geometry()
+            origin = self.root.translate_coords(xw, 0, 0)
+        except (xerror.XError, AttributeError):
+            return None
+        name = self._prop(wid, "_NET_WM_NAME")
+        if name is None:
+            name = self._prop(wid, "WM_NAME") or b""
+        title = name.decode("utf-8", "replace") if isinstance(name, bytes) else str(name)
+        types = self._prop(wid, "_NET_WM_WINDOW_TYPE") or []
+        dialog = self.atom("_NET_WM_WINDOW_TYPE_DIALOG") in types
+        transient = self._prop(wid, "WM_TRANSIENT_FOR")
+        return Window(wid, title, origin.x, origin.y, g.width, g.height, dialog,
+                      transient[0] if transient else None)
+
+    def active_window(self):
+        value = self._prop(self.root.id, "_NET_ACTIVE_WINDOW")
+        return value[0] if value else None
+
+    def frame_extents(self, wid):
+        value = self._prop(wid, "_NET_FRAME_EXTENTS")
+        return tuple(value) if value else (0, 0, 0, 0)
+
+    def viewable(self, wid):
+        try:
+            return self.x.create_resource_object("window", wid).get_attributes().map_state == X.IsViewable
+        except xerror.XError:
+            return False
+
+    # --- the window manager's ping: is the program's event loop answering? ---
+
+    def ping(self, wids, timeout):
+        """The first of the windows WIDS (one or several of one client) whose client answers
+        _NET_WM_PING within TIMEOUT seconds, or None. Any answer shows the event loop runs; a
+        window that is closing never answers."""
+        if isinstance(wids, int):
+            wids = [wids]
+        ping = self.atom("_NET_WM_PING")
+        waiting = {}
+        for wid in wids:
+            self._serial = (self._serial + 1) & 0x7FFFFFFF
+            waiting[self._serial] = wid
+            message = xevent.ClientMessage(window=wid, client_type=self.atom("WM_PROTOCOLS"),
+                                           data=(32, [ping, self._serial, wid, 0, 0]))
+            try:
+                self.x.create_resource_object("window", wid).send_event(message, event_mask=0)
+            except xerror.XError:
+                pass
+        self.x.flush()
+        deadline = time.monotonic() + timeout
+        while True:
+            while self.x.pending_events():
+                e = self.x.next_event()
+                if (e.type == X.ClientMessage and e.window.id == self.root.id
+                        and e.data[1][0] == ping and e.data[1][1] in waiting):
+                    return waiting[e.data[1][1]]
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                return None
+            select.select([self.x.display.socket], [], [], remaining)
+
+    # --- the user's input ---
+
+    def xdo(self, *args, timeout=30):
+        r = subprocess.run(["xdotool", *map(str, args)], env=self.env, timeout=timeout,
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        return r.returncode == 0
+
+    def key(self, *keys, window=None, delay=12):
+        """Key strokes (xdotool's names: "alt+F4", "Return") to the focused window, through the
+        server as typed; or sent to WINDOW itself as events, so that they reach the program and
+        not the window manager's key bindings."""
+        if window is None:
+            self.xdo("key", "--delay", delay, *keys)
+            return
+        for combination in keys:
+            self.send_keys(window, combination)
+            time.sleep(delay / 1000)
+
+    MODIFIERS = {"alt": ("Alt_L", X.Mod1Mask), "ctrl": ("Control_L", X.ControlMask),
+                 "shift": ("Shift_L", X.ShiftMask), "super": ("Super_L", X.Mod4Mask)}
+
+    def send_keys(self, wid, combination):
+        """One key combination ("alt+F4") sent to the window WID as key events."""
+        from Xlib import XK
+        names = combination.split("+")
+        presses = []
+        for name in names[:-1]:
+            sym, mask = self.MODIFIERS[name.lower()]
+            presses.append((self.x.keysym_to_keycode(XK.string_to_keysym(sym)), mask))
+        code = self.x.keysym_to_keycode(XK.string_to_keysym(names[-1]))
+        if not code:
+            raise SessionError(f"no key for {names[-1]}")
+        window = self.x.create_resource_object("window", wid)
+
+        def send(kind, keycode, state):
+            e = kind(time=X.CurrentTime, root=self.root, window=window, same_screen=1, child=X.NONE,
+                     root_x=0, root_y=0, event_x=0, event_y=0, state=state, detail=keycode)
+            window.send_event(e, event_mask=X.KeyPressMask | X.KeyReleaseMask)
+        state = 0
+        for keycode, mask in presses:
+            send(xevent.KeyPress, keycode, state)
+            state |= mask
+        send(xevent.KeyPress, code, state)
+        send(xevent.KeyRelease, code, state)
+        for keycode, mask in reversed(presses):
+            state &= ~mask
+            send(xevent.KeyRelease, keycode, state | mask)
+        self.x.flush()
+
+    def type_text(self, text, delay=8):
+        """Types TEXT into the focused control; a newline is the Return key (xdotool's own typing
+        of a newline is not a Return that Qt takes)."""
+        for i, line in enumerate(text.split("\n")):
+            if i:
+                self.xdo("key", "Return")
+            if line:
+                self.xdo("type", "--delay", delay, "--", line, timeout=60 + len(line) // 20)
+
+    def click(self, x, y, button=1, repeat=1):
+        # No --sync: it waits for a motion that never comes when the pointer is already there;
+        # the server takes the motion and the click in order anyway.
+        self.xdo("mousemove", int(x), int(y), "click", "--repeat", repeat, "--delay", 20, button)
+
+    def wheel(self, x, y, notches):
+        """Positive NOTCHES turn the wheel up (away from the user), negative down."""
+        button = 4 if notches > 0 else 5
+        self.click(x, y, button, abs(notches))
+
+    def activate(self, wid):
+        self.xdo("windowactivate", wid)
+
+    def close_box(self, w):
+        """A click on the close box at the right end of the window manager's title bar."""
+        left, right, top, bottom = self.frame_extents(w.id)
+        if top <= 4:
+            raise SessionError(f"window {w} has no title bar (frame extents {left},{right},{top},{bottom})")
+        self.click(w.x + w.width + right - 11, w.y - top // 2)
+
+    # --- the clipboard (CLIPBOARD for Ctrl+V and Shift+Insert, PRIMARY for the middle click) ---
+
+    def set_clipboard(self, data=None, mime="text/plain;charset=utf-8"):
+        """DATA (bytes) in both selections, or None: no owner at all, as before anything was copied."""
+        for p in self._clip_owners:
+            _end(p)
+        self._clip_owners = []
+        selections = ("CLIPBOARD", "PRIMARY")
+        if data is None:
+            # Take both selections and let them go with our window: then nobody owns them.
+            w = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+            for s in selections:
+                w.set_selection_owner(self.atom(s), X.CurrentTime)
+            w.destroy()
+            self.x.sync()
+            self.wait_until(lambda: all(self.selection_owner(s) == 0 for s in selections),
+                            "the selections to be empty", 5)
+            return
+        path = os.path.join(self.workdir, "clipboard.data")
+        with open(path, "wb") as f:
+            f.write(data)
+        targets = [mime] if mime.startswith("image/") else ["UTF8_STRING"]
+        for s in selections:
+            for target in targets:
+                before = self.selection_owner(s)
+                p = subprocess.Popen(["xclip", "-quiet", "-selection", s.lower(), "-t", target, "-i", path],
+                                     env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL, start_new_session=True)
+                self._clip_owners.append(p)
+                self.wait_until(lambda: self.selection_owner(s) not in (0, before) or p.poll() is not None,
+                                f"xclip to own {s}", 5)
+
+    def selection_owner(self, name):
+        owner = self.x.get_selection_owner(self.atom(name))
+        return owner.id if hasattr(owner, "id") else int(owner)
+
+    # --- message boxes ---
+
+    def message_icon(self, box):
+        """ "info" or "warning" by the colours of a message box's icon (the blue circle or the
+        yellow triangle in its top left corner); None while it is not drawn yet. The text of a
+        box cannot be read over X."""
+        try:
+            xw = self.x.create_resource_object("window", box.id)
+            data = xw.get_image(0, 0, min(box.width, 80), min(box.height, 80), X.ZPixmap, 0xFFFFFFFF).data
+        except (xerror.XError, AttributeError):
+            return None
+        yellow = blue = 0
+        for i in range(0, len(data) - 3, 4):
+            b, g, r = data[i], data[i + 1], data[i + 2]
+            if r > 180 and g > 120 and b < 90:
+                yellow += 1
+            elif b > 150 and r < 110 and g < 170:
+                blue += 1
+        if yellow > 20:
+            return "warning"
+        if blue > 20:
+            return "info"
+        return None
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-display", self.env["DISPLAY"], "-window", "root", path],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+
+
+class Program:
+    """The program in its own folder with a clean environment; its output goes to a log."""
+
+    def __init__(self, executable, session, cwd, home, log_path, extra_env=None):
+        self.executable = executable
+        self.session = session
+        self.cwd = cwd
+        self.home = home
+        self.log_path = log_path
+        self.extra_env = extra_env or {}
+        self.process = None
+        self.status = None
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def start(self):
+        runtime = os.path.join(self.home, "runtime")
+        os.makedirs(runtime, exist_ok=True)
+        os.chmod(runtime, 0o700)
+        env = {k: v for k, v in self.session.env.items()
+               if k not in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                            "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI")}
+        env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=runtime, HOME=self.home)
+        env.update(self.extra_env)
+        # A sanitizer build reports every fault; the one leak that is not ours is suppressed.
+        env.setdefault("ASAN_OPTIONS", "halt_on_error=1:abort_on_error=0:detect_leaks=1:"
+                       "detect_stack_use_after_return=1:check_initialization_order=1")
+        env.setdefault("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1")
+        env.setdefault("LSAN_OPTIONS", "suppressions=" + os.path.join(HERE, "lsan-suppressions.txt"))
+        self.status = None
+        with open(self.log_path, "ab") as log:
+            self.process = subprocess.Popen([self.executable], cwd=self.cwd, env=env, stdout=log,
+                                            stderr=subprocess.STDOUT, start_new_session=True)
+
+    def running(self):
+        if self.process is None:
+            return False
+        if self.process.poll() is None:
+            return True
+        self.status = self.process.returncode
+        return False
+
+    def windows(self):
+        return self.session.windows(self.pid) if self.running() else []
+
+    def stop(self):
+        if self.process is not None and self.process.poll() is None:
+            _end(self.process)
+        if self.process is not None:
+            self.status = self.process.returncode
+
+    def log_text(self):
+        try:
+            with open(self.log_path, "rb") as f:
+                return f.read().decode("utf-8", "replace")
+        except OSError:
+            return ""
+
+
+def _end(process, grace=5):
+    if process.poll() is not None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except (ProcessLookupError, PermissionError):
+        process.terminate()
+    try:
+        process.wait(grace)
+    except subprocess.TimeoutExpired:
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except (ProcessLookupError, PermissionError):
+            process.kill()
+        process.wait()
+
+
+def _keysym(c):
+    code = ord(c)
+    if 0x20 <= code <= 0x7E or 0xA0 <= code <= 0xFF:
+        return code
+    return 0x01000000 | code
+
+
+def _char_of(sym):
+    return chr(sym & 0xFFFFFF) if sym & 0x01000000 else chr(sym)
+
+
+def sanitizer_report(text):
+    """The first line of a sanitizer report in TEXT and its summary (what failed where), or None."""
+    first = summary = None
+    for line in text.splitlines():
+        if first is None and ("ERROR: AddressSanitizer" in line or "ERROR: LeakSanitizer" in line
+                              or "runtime error:" in line or "ERROR: UndefinedBehaviorSanitizer" in line):
+            first = line.strip()
+        if first is not None and line.startswith("SUMMARY: "):
+            summary = line.strip()
+            break
+    if first is None:
+        return None
+    return first if summary is None else f"{first} ... {summary}"
+
+
+def make_workdir(prefix):
+    return tempfile.mkdtemp(prefix=prefix, dir=os.environ.get("TMPDIR", "/tmp"))
