@@ -68,11 +68,10 @@ case "$action" in
     ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)" -LE e2e
     # The end-to-end suite too, for what only a real X session runs. There Qt connects to D-Bus,
     # and libdbus keeps an allocation it never frees: that one leak is not ours.
-    printf 'leak:libdbus-1.so\n' >"$sanitize/lsan-suppressions.txt"
-    LSAN_OPTIONS="suppressions=$sanitize/lsan-suppressions.txt" \
+    LSAN_OPTIONS="suppressions=$here/tests/e2e/lsan-suppressions.txt" \
       ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)" -L e2e -LE robust
     # The random robustness suite on its own: several programs in parallel, a new seed each run.
-    LSAN_OPTIONS="suppressions=$sanitize/lsan-suppressions.txt" \
+    LSAN_OPTIONS="suppressions=$here/tests/e2e/lsan-suppressions.txt" \
       ctest --test-dir "$sanitize" --output-on-failure --verbose -L robust
     unset ASAN_OPTIONS UBSAN_OPTIONS
 

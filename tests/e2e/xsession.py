@@ -18,6 +18,8 @@ from Xlib.protocol import event as xevent
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1280, 1024)
+# Qt talks to D-Bus under X, and libdbus keeps an allocation it never frees: not ours.
+LSAN_SUPPRESSIONS = "suppressions=" + os.path.join(HERE, "lsan-suppressions.txt")
 
 # Characters the tests type that a US keymap lacks: bound once to spare key codes before the
 # program starts. Left to xdotool, every such character remaps a key code on the fly, and
@@ -52,9 +54,11 @@ class Window:
 
 
 class XSession:
-    def __init__(self, workdir, log=print):
+    def __init__(self, workdir, log=print, screen=SCREEN, wm_config=None):
         self.workdir = workdir
         self.log = log
+        self.screen = screen
+        self.wm_config = wm_config or os.path.join(HERE, "openbox-rc.xml")
         self.xvfb = None
         self.wm = None
         self.number = None
@@ -95,7 +99,7 @@ class XSession:
         subprocess.run(["setxkbmap", "-layout", "us", "-model", "pc105"], env=self.env, check=True)
         self._bind_characters(EXTRA_CHARACTERS)
         self.wm = subprocess.Popen(
-            ["openbox", "--sm-disable", "--config-file", os.path.join(HERE, "openbox-rc.xml")],
+            ["openbox", "--sm-disable", "--config-file", self.wm_config],
             env=self.env, stdout=open(os.path.join(self.workdir, "openbox.log"), "wb"),
             stderr=subprocess.STDOUT, start_new_session=True)
         self.wait_until(lambda: self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"),
@@ -105,7 +109,7 @@ class XSession:
     def _start_server(self, timeout):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen[0]}x{self.screen[1]}x24",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=open(os.path.join(self.workdir, "xvfb.log"), "wb"),
             stderr=subprocess.STDOUT, start_new_session=True)
@@ -450,7 +454,7 @@ class Program:
         env.setdefault("ASAN_OPTIONS", "halt_on_error=1:abort_on_error=0:detect_leaks=1:"
                        "detect_stack_use_after_return=1:check_initialization_order=1")
         env.setdefault("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1")
-        env.setdefault("LSAN_OPTIONS", "suppressions=" + os.path.join(HERE, "lsan-suppressions.txt"))
+        env.setdefault("LSAN_OPTIONS", LSAN_SUPPRESSIONS)
         self.status = None
         with open(self.log_path, "ab") as log:
             self.process = subprocess.Popen([self.executable], cwd=self.cwd, env=env, stdout=log,
@@ -526,3 +530,34 @@ def sanitizer_report(text):
 
 def make_workdir(prefix):
     return tempfile.mkdtemp(prefix=prefix, dir=os.environ.get("TMPDIR", "/tmp"))
+
+
+def run_under_x(arguments):
+    """xsession.py [--screen WxH] [--wm-config FILE] PROGRAM [ARGUMENTS...]: runs a test program
+    under an X server and window manager of its own and ends with its status. For the widget
+    tests that only a real X session can show (clipboards without an owner, window frames)."""
+    import argparse
+    parser = argparse.ArgumentParser(prog="xsession.py")
+    parser.add_argument("--screen", default=f"{SCREEN[0]}x{SCREEN[1]}")
+    parser.add_argument("--wm-config")
+    parser.add_argument("program")
+    parser.add_argument("arguments", nargs=argparse.REMAINDER)
+    options = parser.parse_args(arguments)
+    width, height = (int(n) for n in options.screen.split("x"))
+    work = make_workdir("vsk-under-x.")
+    os.chmod(work, 0o755)  # the test programs drop to nobody when started as root
+    session = XSession(work, screen=(width, height), wm_config=options.wm_config)
+    try:
+        session.start()
+        env = dict(session.env, QT_QPA_PLATFORM="xcb")
+        previous = env.get("LSAN_OPTIONS")
+        env["LSAN_OPTIONS"] = f"{previous}:{LSAN_SUPPRESSIONS}" if previous else LSAN_SUPPRESSIONS
+        return subprocess.call([options.program] + options.arguments, env=env)
+    finally:
+        session.stop()
+        subprocess.call(["rm", "-rf", work])
+
+
+if __name__ == "__main__":
+    import sys
+    sys.exit(run_under_x(sys.argv[1:]))
