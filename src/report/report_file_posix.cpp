@@ -95,10 +95,12 @@ int openPlainFile(const std::string& path, bool create)
     return fd;
 }
 
-void writeAll(int fd, std::string_view bytes)
+// All of bytes, at the file's position or, with offset 0 or more, from offset on.
+void writeAll(int fd, std::string_view bytes, off_t offset = -1)
 {
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t n = offset < 0 ? ::write(fd, bytes.data(), bytes.size())
+                                     : ::pwrite(fd, bytes.data(), bytes.size(), offset);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -107,22 +109,8 @@ void writeAll(int fd, std::string_view bytes)
         if (n == 0)
             failWith(EIO);
         bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
-void writeAllAt(int fd, std::string_view bytes, off_t offset)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            failWith(errno);
-        }
-        if (n == 0)
-            failWith(EIO);
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-        offset += n;
+        if (offset >= 0)
+            offset += n;
     }
 }
 
@@ -321,7 +309,7 @@ private:
                 failWith(error);
             }
         }
-        writeAllAt(fd_, bytes, 0);
+        writeAll(fd_, bytes, 0);
         if (::ftruncate(fd_, static_cast<off_t>(bytes.size())) != 0)
             failWith(errno);
         syncOrFail(fd_);
