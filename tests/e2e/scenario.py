@@ -380,9 +380,9 @@ def main(argv):
         return 1
     # Scenarios import this module by its name: let that be the one running.
     sys.modules.setdefault("scenario", sys.modules[__name__])
-    spec = importlib.util.spec_from_file_location(f"scenario_{name}", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module_spec = importlib.util.spec_from_file_location(f"scenario_{name}", path)
+    module = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(module)
     with open(notice_file, encoding="utf-8") as f:
         notice = f.read()
     shutil.rmtree(os.path.join(failures, name), ignore_errors=True)
