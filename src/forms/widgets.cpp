@@ -1,5 +1,6 @@
 #include "forms/widgets.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -19,17 +20,26 @@ namespace vsk::forms {
 
 namespace {
 
+// A line break or a control character other than TAB (Unicode's Cc, U+0000 to U+001F and
+// U+007F to U+009F), which a single-line box never keeps.
+bool foreign(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t') || (u >= 0x7f && u <= 0x9f) || u == QChar::LineSeparator
+           || u == QChar::ParagraphSeparator;
+}
+
 // The validator is the one hook every change of a line edit passes, the code's setText included.
 class SingleLineRule : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override
     {
-        const QString cleaned = singleLine(input);
-        if (cleaned != input) {
-            pos = static_cast<int>(singleLine(input.left(pos)).size());
-            input = cleaned;
-        }
+        // Runs on every keystroke: a box of 100 KB must not be copied each time.
+        if (std::none_of(input.cbegin(), input.cend(), foreign))
+            return Acceptable;
+        pos = static_cast<int>(singleLine(input.left(pos)).size());
+        input = singleLine(input);
         return Acceptable;
     }
 };
@@ -116,7 +126,7 @@ QString singleLine(const QString& text)
             out += QLatin1Char(' ');
         } else if (c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
             out += QLatin1Char(' ');
-        } else if (c == QLatin1Char('\t') || c.category() != QChar::Other_Control) {
+        } else if (!foreign(c)) {
             out += c;
         }
     }

@@ -34,8 +34,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_NOTICE = "(c) Brannholt's Werkstatt - Werkzeuge für Spielleiter"
 ALIVE_TIMEOUT = 2.0
 # The suite types far faster than a person: each key it sends may cost the program this much
-# before the bound starts (a key in a box of 100 KB takes it some 15 ms, twice that sanitized).
-PER_KEY = 0.04
+# before the bound starts: each key in a box of 100 KB has Qt lay out the whole line again, some
+# 35 ms on a busy machine, 50 ms sanitized; a hang outlasts any such bound.
+PER_KEY = 0.1
 # How long the program may run on without a window: on its way out a sanitizer build looks for
 # leaks first, which takes seconds on a busy machine.
 WINDOWLESS_TIMEOUT = 20.0

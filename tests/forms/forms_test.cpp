@@ -353,7 +353,10 @@ TEST_F(FormsTest, SingleLineBoxesTurnLineBreaksIntoSpacesAndDropControlCharacter
         {"a\tb\t", "a\tb\t"},
         {QString("a") + QChar(0) + "b", "ab"},
         {"a\x01\x1b\x7f" "b", "ab"},
-        {QString("a") + QChar(0x2028) + "b", "a b"},
+        {QString("a") + QChar(0x2028) + "b" + QChar(0x2029), "a b "},
+        // The edges of the control characters: U+0080 to U+009F go, U+007E and U+00A0 stay.
+        {QString("a") + QChar(0x80) + QChar(0x85) + QChar(0x9f) + "b", "ab"},
+        {QString("~") + QChar(0xa0), QString("~") + QChar(0xa0)},
         {QString::fromUtf8("Äxte\r\nß"), QString::fromUtf8("Äxte ß")},
     };
     Sample* form = openSample();
