@@ -44,10 +44,40 @@ public:
     }
 };
 
+// The platform's edit boxes draw their glyphs side by side, without kerning or ligatures; Qt
+// would shape the whole line anew on every key, which for a pasted 100 KB line is most of the
+// time a key takes.
+void drawPlain(QWidget* edit)
+{
+    if (edit->font().styleStrategy() & QFont::PreferNoShaping)
+        return;
+    // A box without a font of its own (a combo's) sets only the strategy, so it still takes
+    // every other attribute from its parent.
+    QFont font = edit->testAttribute(Qt::WA_SetFont) ? edit->font() : QFont();
+    font.setStyleStrategy(QFont::StyleStrategy(edit->font().styleStrategy() | QFont::PreferNoShaping));
+    edit->setFont(font);
+}
+
+// A form sets a control's font after building it; the box keeps drawing plain.
+class PlainGlyphs : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            drawPlain(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 void lift(QLineEdit* edit)
 {
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setValidator(new SingleLineRule(edit));
+    drawPlain(edit);
+    edit->installEventFilter(new PlainGlyphs(edit));
 }
 
 bool hasContent(const QMimeData* source)

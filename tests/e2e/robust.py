@@ -34,9 +34,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_NOTICE = "(c) Brannholt's Werkstatt - Werkzeuge für Spielleiter"
 ALIVE_TIMEOUT = 2.0
 # The suite types far faster than a person: each key it sends may cost the program this much
-# before the bound starts: each key in a box of 100 KB has Qt lay out the whole line again, some
-# 35 ms on a busy machine, 50 ms sanitized; a hang outlasts any such bound.
-PER_KEY = 0.1
+# before the bound starts. A key in a box costs what Qt takes to lay out the box's whole line
+# again: nothing to speak of for what a person types, some 25 ms sanitized for a pasted 100 KB,
+# and as much again for each further 100 KB pasted. A hang outlasts any such bound.
+PER_KEY = 0.05
+PER_KEY_PER_BIG_PASTE = 0.05
 # How long the program may run on without a window: on its way out a sanitizer build looks for
 # leaks first, which takes seconds on a busy machine.
 WINDOWLESS_TIMEOUT = 20.0
@@ -353,6 +355,9 @@ class Worker:
             data, _ = clipboard_data("text", self.rng.randrange(1 << 30))
             self.session.set_clipboard(data)
         self.program.start()
+        # Big texts on the clipboard since the start, and the pastes that may have put one in a box.
+        self.big_clip = False
+        self.big_pastes = 0
         self.forms_earlier = 1
         self.launcher_closed_by = -10
         self.launcher_seen = True
@@ -391,6 +396,9 @@ class Worker:
         elif self.last_active == "Manager" and self.actions and presses_of(self.actions[-1]) >= 2:
             # Keys on the launcher that pressed its exit button and answered the farewell at once.
             why = "the farewell"
+        elif self.last_active == "Manager" and menu_exit_typed(self.actions[-4:]):
+            # Letters typed into the launcher's open menu: its exit's letter, then a press on the farewell.
+            why = "the farewell"
         elif "House4" in self.last_forms and self.complete_report("house"):
             # Several keys in one action can finish the building and answer its confirmation
             # before a look: the complete report tells.
@@ -423,7 +431,8 @@ class Worker:
                 continue
             # The program answers a ping before it has handled the input that came with it; the
             # answer to a second ping comes after that input was handled.
-            bound = ALIVE_TIMEOUT + PER_KEY * keys_of(self.actions[-1] if self.actions else {})
+            per_key = PER_KEY + PER_KEY_PER_BIG_PASTE * self.big_pastes
+            bound = ALIVE_TIMEOUT + per_key * keys_of(self.actions[-1] if self.actions else {})
             if (self.session.ping([w.id for w in windows], bound) is not None
                     and self.session.ping([w.id for w in windows], ALIVE_TIMEOUT) is not None):
                 return self.program.windows() or windows
@@ -675,6 +684,14 @@ class Worker:
                 s.click(x, y, a["button"], a.get("repeat", 1))
         return None
 
+    def count_big_pastes(self, action):
+        """Once a big text was on the clipboard, any paste may add one to a box: a copy of it, or a
+        selection of what a box holds, travels on."""
+        if action["do"] == "clip":
+            self.big_clip = self.big_clip or action["kind"] in ("big", "big-line")
+        elif self.big_clip and pastes_of(action):
+            self.big_pastes += pastes_of(action)
+
     def rng_title_button(self, a):
         if "button" not in a:
             a["button"] = self.rng.choice(["ArmoryTitel.Command1", "CreaturesTitel.Command1", "CityTitel.Command1"])
@@ -724,6 +741,7 @@ class Worker:
                     self.launcher_closed_by = index
                 self.last_starts = [self.last_starts[1], time.time_ns()]
                 skipped = self.perform(action, windows)
+                self.count_big_pastes(action)
                 had_launcher = self.launcher_seen
                 self.last_forms = {forms.form_of(w) for w in windows}
                 windows = self.alive(min(forms_before, self.forms_earlier), index)
@@ -799,6 +817,23 @@ def presses_of(action):
     if action.get("do") in ("type", "fill"):
         return action["text"].count(" ") + action["text"].count("\n")
     return sum(k in ("Return", "KP_Enter", "space", "Escape") for k in action.get("keys", ()))
+
+
+def menu_exit_typed(actions):
+    """The launcher's menu opened by a click on its menu bar, then typed text that holds the
+    letter of its exit item (b) and after it a key that answers the farewell."""
+    *before, last = actions
+    opened = any(a["do"] == "click" and a.get("form") == "Manager" and a["at"][1] < 0 for a in before)
+    return opened and last["do"] == "type" and re.search(r"[bB].*[ \n]", last["text"], re.S) is not None
+
+
+def pastes_of(action):
+    """How many pastes an action makes: by key, by the middle button, or as a paste."""
+    if action.get("do") == "paste":
+        return 1
+    if action.get("do") == "click" and action.get("button") == 2:
+        return action.get("repeat", 1)
+    return sum(k in ("ctrl+v", "shift+Insert") for k in action.get("keys", ()))
 
 
 def keys_of(action):

@@ -429,6 +429,29 @@ TEST_F(FormsTest, SingleLineBoxesHoldLongTextWhole)
     }
 }
 
+// Shaping a long line on every key is what makes typing into a pasted 100 KB line slow.
+TEST_F(FormsTest, SingleLineBoxesDrawTheirGlyphsUnshapedInTheFontTheyAreGiven)
+{
+    Sample* form = openSample();
+    auto* combo = form->control<QComboBox>("Combo1");
+    for (QLineEdit* edit : {form->control<QLineEdit>("Text1"), combo->lineEdit()}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        EXPECT_TRUE(edit->font().styleStrategy() & QFont::PreferNoShaping);
+        EXPECT_EQ(edit->font().family(), form->font().family());
+        // A font set later, as a table's own font is.
+        QFont own(QStringLiteral("Liberation Serif"));
+        own.setPointSizeF(12);
+        own.setBold(true);
+        (edit == combo->lineEdit() ? static_cast<QWidget*>(combo) : edit)->setFont(own);
+        EXPECT_TRUE(edit->font().styleStrategy() & QFont::PreferNoShaping);
+        EXPECT_EQ(edit->font().family(), own.family());
+        EXPECT_EQ(edit->font().pointSizeF(), 12);
+        EXPECT_TRUE(edit->font().bold());
+    }
+    // Other controls keep Qt's drawing.
+    EXPECT_FALSE(form->control<QWidget>("Label1")->font().styleStrategy() & QFont::PreferNoShaping);
+}
+
 TEST_F(FormsTest, TheWheelTurnsAComboOnlyWhileItHasTheFocus)
 {
     Sample* form = openSample();
