@@ -35,10 +35,11 @@ DEFAULT_NOTICE = "(c) Brannholt's Werkstatt - Werkzeuge für Spielleiter"
 ALIVE_TIMEOUT = 2.0
 # The suite types far faster than a person: each key it sends may cost the program this much
 # before the bound starts. A key in a box costs what Qt takes to lay out the box's whole line
-# again: nothing to speak of for what a person types, some 25 ms sanitized for a pasted 100 KB,
-# and as much again for each further 100 KB pasted. A hang outlasts any such bound.
+# again: nothing to speak of for what a person types, 15 to 25 ms sanitized for a pasted 100 KB,
+# as much again for each further 100 KB, and several times that with a dozen programs side by
+# side. A hang outlasts any such bound.
 PER_KEY = 0.05
-PER_KEY_PER_BIG_PASTE = 0.05
+PER_KEY_PER_BIG_PASTE = 0.25
 # How long the program may run on without a window: on its way out a sanitizer build looks for
 # leaks first, which takes seconds on a busy machine.
 WINDOWLESS_TIMEOUT = 20.0
