@@ -36,10 +36,12 @@ ALIVE_TIMEOUT = 2.0
 # The suite types far faster than a person: each key it sends may cost the program this much
 # before the bound starts. A key in a box costs what Qt takes to lay out the box's whole line
 # again: nothing to speak of for what a person types, 15 to 25 ms sanitized for a pasted 100 KB,
-# as much again for each further 100 KB, and several times that with a dozen programs side by
-# side. A hang outlasts any such bound.
+# as much again for each further 100 KB, and more with a dozen programs side by side. A hang
+# outlasts any such bound.
 PER_KEY = 0.05
-PER_KEY_PER_BIG_PASTE = 0.25
+PER_KEY_PER_BIG_PASTE = 0.1
+# However much was pasted and typed: a program that has not caught up by then hangs.
+LONGEST_ANSWER = 120.0
 # How long the program may run on without a window: on its way out a sanitizer build looks for
 # leaks first, which takes seconds on a busy machine.
 WINDOWLESS_TIMEOUT = 20.0
@@ -431,11 +433,11 @@ class Worker:
                 time.sleep(0.02)
                 continue
             # The program answers a ping before it has handled the input that came with it; the
-            # answer to a second ping comes after that input was handled.
+            # answer to a second ping comes after that input was handled, so that one waits for it.
             per_key = PER_KEY + PER_KEY_PER_BIG_PASTE * self.big_pastes
-            bound = ALIVE_TIMEOUT + per_key * keys_of(self.actions[-1] if self.actions else {})
-            if (self.session.ping([w.id for w in windows], bound) is not None
-                    and self.session.ping([w.id for w in windows], ALIVE_TIMEOUT) is not None):
+            bound = min(ALIVE_TIMEOUT + per_key * keys_of(self.actions[-1] if self.actions else {}), LONGEST_ANSWER)
+            if (self.session.ping([w.id for w in windows], ALIVE_TIMEOUT) is not None
+                    and self.session.ping([w.id for w in windows], bound) is not None):
                 return self.program.windows() or windows
             if not self.program.running():
                 continue
