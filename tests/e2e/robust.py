@@ -36,10 +36,10 @@ ALIVE_TIMEOUT = 2.0
 # The suite types far faster than a person: each key it sends may cost the program this much
 # before the bound starts. A key in a box costs what Qt takes to lay out the box's whole line
 # again: nothing to speak of for what a person types, 15 to 25 ms sanitized for a pasted 100 KB,
-# as much again for each further 100 KB, and more with a dozen programs side by side. A hang
-# outlasts any such bound.
+# as much again for each further 100 KB, and once, with a dozen programs side by side, over 150 ms.
+# A hang outlasts any such bound.
 PER_KEY = 0.05
-PER_KEY_PER_BIG_PASTE = 0.1
+PER_KEY_PER_BIG_PASTE = 0.25
 # However much was pasted and typed: a program that has not caught up by then hangs.
 LONGEST_ANSWER = 120.0
 # How long the program may run on without a window: on its way out a sanitizer build looks for
