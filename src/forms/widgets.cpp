@@ -20,13 +20,17 @@ namespace vsk::forms {
 
 namespace {
 
-// A line break or a control character other than TAB (Unicode's Cc, U+0000 to U+001F and
-// U+007F to U+009F), which a single-line box never keeps.
-bool foreign(QChar c)
+// Unicode's control characters (Cc): U+0000 to U+001F and U+007F to U+009F.
+bool isControl(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t') || (u >= 0x7f && u <= 0x9f) || u == QChar::LineSeparator
-           || u == QChar::ParagraphSeparator;
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f);
+}
+
+// A line break or a control character other than TAB, which a single-line box never keeps.
+bool foreign(QChar c)
+{
+    return (isControl(c) && c != QLatin1Char('\t')) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
 // The validator is the one hook every change of a line edit passes, the code's setText included.
@@ -188,8 +192,7 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
     // would reach the report as bytes no text file holds.
     QString text = source->text();
     text.removeIf([](QChar c) {
-        return c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r')
-               && c.category() == QChar::Other_Control;
+        return isControl(c) && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r');
     });
     QMimeData cleaned;
     cleaned.setText(text);

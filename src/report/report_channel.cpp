@@ -3,12 +3,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "report/report_file.h"
-
-namespace fs = std::filesystem;
 
 namespace vsk {
 
@@ -16,21 +12,6 @@ namespace {
 
 constexpr std::string::size_type kWriteChunk = 64 * 1024;
 constexpr std::string::size_type kKeptBuffer = 4 * 1024 * 1024;
-
-// The same file reached by two spellings ("a.txt", "./a.txt", a link to it) must count as one.
-std::string heldKeyOf(const std::string& target)
-{
-#ifdef _WIN32
-    return detail::heldKeyOf(target);
-#else
-    std::error_code ec;
-    fs::path absolute = fs::absolute(fs::path(target), ec);
-    if (ec)
-        return target;
-    fs::path canonical = fs::weakly_canonical(absolute, ec);
-    return (ec ? absolute.lexically_normal() : canonical).string();
-#endif
-}
 
 // A control character in a file name is almost always a paste gone wrong, and the file it
 // would make could hardly be named again; printable characters are taken as typed.
@@ -81,7 +62,7 @@ void ReportChannel::open(const std::string& baseName)
     if (const std::string found = controlCharacterIn(name); !found.empty())
         throw ReportError(name, "Der Dateiname enthält " + found + "; Steuerzeichen sind in Dateinamen nicht erlaubt.");
     try {
-        const std::string key = heldKeyOf(detail::linkTarget(name));
+        const std::string key = detail::heldKeyOf(detail::linkTarget(name));
         if (held_.holds(key))
             throw ReportError(name, "Die Datei ist von einem anderen Bericht geöffnet, der noch nicht abgeschlossen ist.");
         if (mode_ == Mode::Direct)

@@ -37,11 +37,9 @@ std::unique_ptr<ReplacementFile> openReplacementFile(const std::string& name);
 // The file a name leads to after every link (the name itself when it is no link).
 std::string linkTarget(const std::string& name);
 
-#ifdef _WIN32
 // The key under which the channels know the file a target names, the same for every spelling of
-// it: Windows compares names without regard to case, and narrow names would lose characters.
+// it ("a.txt", "./a.txt"); on Windows without regard to case, as its file system compares names.
 std::string heldKeyOf(const std::string& target);
-#endif
 
 // Signals a failing write would raise must not end the program: the failure is reported instead.
 void ignoreWriteSignals();

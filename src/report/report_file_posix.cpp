@@ -9,8 +9,12 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <filesystem>
+#include <system_error>
 
 #include "report/report_channel.h"
+
+namespace fs = std::filesystem;
 
 namespace vsk::detail {
 
@@ -362,6 +366,16 @@ std::string linkTarget(const std::string& name)
             to = path.substr(0, slash + 1) + to;
         path = to;
     }
+}
+
+std::string heldKeyOf(const std::string& target)
+{
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(fs::path(target), ec);
+    if (ec)
+        return target;
+    const fs::path canonical = fs::weakly_canonical(absolute, ec);
+    return (ec ? absolute.lexically_normal() : canonical).string();
 }
 
 void ignoreWriteSignals()
