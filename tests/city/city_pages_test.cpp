@@ -9,7 +9,6 @@
 #include "city/city_pages.h"
 #include "city/city_report.h"
 #include "weapon/armory.h"
-#include "weapon/weapon_report.h"
 #include "wizard_test.h"
 
 namespace fs = std::filesystem;
@@ -537,13 +536,8 @@ TEST_F(CityWizardTest, AWeaponSavedWhileACityIsBetweenPagesGoesIntoItsOwnFile)
 
     EXPECT_EQ(file("gareth"), encoded(opening("Gareth", "1") + temple(kTemple) + kEndTemples + kEndBusinesses
                                       + finish(CitySpecials{}, "", "")));
-    // The same weapon written alone gives the same bytes: nothing of the city went into it.
-    WeaponSheet sheet = FormRegistry::instance().find<Armory>(QStringLiteral("Armory"))->sheet();
-    sheet.fileName = "allein";
-    forms::ReportChannels alone;
-    writeWeaponReport(alone.weapon, sheet);
-    alone.weapon.closeAll();
-    EXPECT_EQ(readBytes("schwert.txt"), readBytes("allein.txt"));
+    // The weapon's report alone: nothing of the city went into it.
+    EXPECT_EQ(readBytes("schwert.txt"), fileOf(withLine(freshWeaponReport(), 7, "WAFFENNAME:  Langschwert")));
     EXPECT_EQ(readBytes("schwert.txt").find("GOTTHEIT"), std::string::npos);
 }
 
