@@ -177,7 +177,7 @@ TEST_F(CityWizardTest, ControlsStandWhereTheTablesPutThem)
     // The file-name label takes the width its caption needs, inside the frame and above its box.
     forms::Form* first = page("City");
     auto* label = first->control<QLabel>("Label4");
-    EXPECT_EQ(label->pos(), QPoint(forms::px(120), forms::px(1560)));
+    EXPECT_EQ(label->pos(), QPoint(pixels(120), pixels(1560)));
     EXPECT_EQ(label->text(), QStringLiteral("Name der Textdatei, in der die Stadt gespeichert werden soll:"));
     EXPECT_LE(label->geometry().right(), first->control("Frame1")->contentsRect().right());
     EXPECT_LT(label->geometry().bottom(), first->control("Text3")->geometry().top());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -13,12 +12,6 @@
 #include "ui_test.h"
 
 namespace vsk::test {
-
-// Twips in pixels, worked out here rather than by the toolkit's own conversion.
-inline int pixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
 
 // Base fixture of the one-window editors: the form opened afresh, typed into and clicked as the
 // user would.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@
 class QWidget;
 
 namespace vsk::test {
+
+// Twips in pixels, worked out here rather than by the toolkit's own conversion, so a fault there
+// cannot cancel out.
+inline int pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 
 // What a control shows as its caption: a label's or button's text, a frame's title, a box's text.
 QString captionOf(QWidget* widget);
