@@ -466,7 +466,7 @@ TEST_F(CityWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
     ASSERT_NO_FATAL_FAILURE(expectPageOneRefuses(
         {
             {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
-            {"fehlt/stadt", "fehlt/stadt.txt", germanReason(ENOENT)},
+            {"fehlt/stadt", "fehlt/stadt.txt", "Der Ordner existiert nicht."},
             {"voll", "voll.txt", "Unter diesem Namen besteht ein Gerät, keine gewöhnliche Datei."},
             {"stadt", "stadt.txt", "Unter diesem Namen besteht eine benannte Pipe (FIFO), keine gewöhnliche Datei."},
         },

@@ -62,8 +62,8 @@ struct LayoutRow {
     const char* parent;            // "" = client area
     const char* caption;           // nullptr: not checked
     int left, top, width, height;
-    const char* family = nullptr;  // nullptr: the standard font's family
-    double points = 0;             // 0: the standard font's size
+    const char* family = nullptr;  // nullptr: the standard font, MS Sans Serif
+    double points = 0;             // 0: the standard size, 8.25 points
     bool bold = false;
     bool underline = false;
 };
@@ -136,7 +136,6 @@ TYPED_TEST_P(OneClickEditorTest, ControlsStandWhereTheTableSays)
 {
     const std::vector<LayoutRow> rows = TypeParam::layout();
     ASSERT_GT(rows.size(), 40u);
-    const QFont standard = forms::standardFont();
     for (const LayoutRow& row : rows) {
         SCOPED_TRACE(row.name);
         QWidget* w = this->form()->control(row.name);
@@ -148,8 +147,8 @@ TYPED_TEST_P(OneClickEditorTest, ControlsStandWhereTheTableSays)
             EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
         }
         const QFont font = w->font();
-        EXPECT_EQ(font.family(), row.family ? QString::fromUtf8(row.family) : standard.family());
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), row.points ? row.points : standard.pointSizeF());
+        EXPECT_EQ(font.family(), QString::fromUtf8(row.family ? row.family : "MS Sans Serif"));
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), row.points ? row.points : 8.25);
         EXPECT_EQ(font.bold(), row.bold);
         EXPECT_EQ(font.underline(), row.underline);
     }

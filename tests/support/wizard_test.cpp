@@ -209,7 +209,7 @@ void WizardTest::expectClickFailsOnAFullDisk(const char* form, const char* butto
         click(form, button);
     }
     ASSERT_NO_FATAL_FAILURE(
-        expectOneWarning(title, QString::fromStdString(base + ".txt"), QString::fromStdString(germanReason(EFBIG))));
+        expectOneWarning(title, QString::fromStdString(base + ".txt"), QStringLiteral("Die Datei überschreitet die erlaubte Dateigröße.")));
     EXPECT_EQ(readBytes(base + ".txt"), before);
 }
 
