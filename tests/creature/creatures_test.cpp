@@ -390,14 +390,8 @@ TEST_F(CreaturesTest, TheOptionGroupGivesTheIntelligence)
 
 TEST_F(CreaturesTest, NotesAndTicksWriteOnlyWhatIsSet)
 {
-    struct Case {
-        const char* what;
-        std::function<void()> fill;
-        std::vector<const char*> present;
-        std::vector<const char*> absent;
-        std::size_t lineCount;
-    };
-    const std::vector<Case> cases = {
+    // Present lines stand in the order given, whatever order the boxes were ticked in.
+    expectSavedLines({
         {"ticked and unticked",
          [&] {
              click("Check2");
@@ -420,27 +414,7 @@ TEST_F(CreaturesTest, NotesAndTicksWriteOnlyWhatIsSet)
          {"Die Kreatur kann klettern."},
          {"Die Kreatur kann schwimmen."},
          59},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        reopen();
-        c.fill();
-        type("Text26", "notiz");
-        clickSave();
-        ASSERT_EQ(informations(), 1);
-        const auto lines = splitLines(readBytes("notiz.txt"));
-        EXPECT_EQ(lines.size(), c.lineCount);
-        // Present lines stand in the order given, whatever order the boxes were ticked in.
-        auto from = lines.begin();
-        for (const char* p : c.present) {
-            const auto at = std::find(from, lines.end(), cp1252(p));
-            EXPECT_NE(at, lines.end()) << p;
-            if (at != lines.end())
-                from = at + 1;
-        }
-        for (const char* a : c.absent)
-            EXPECT_FALSE(hasLine(lines, a)) << a;
-    }
+    });
 }
 
 }  // namespace

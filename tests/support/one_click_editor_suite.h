@@ -27,6 +27,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -74,6 +75,15 @@ struct SpokenName {
     const char* name;
 };
 
+// A few clicks on a fresh form and what they do to the saved report.
+struct SavedLinesCase {
+    const char* what;
+    std::function<void()> fill;
+    std::vector<const char*> present;  // in this order, other lines between them
+    std::vector<const char*> absent;
+    std::size_t lineCount;
+};
+
 template <class E>
 class OneClickEditorTest : public EditorTest<typename E::Form> {
 protected:
@@ -107,6 +117,30 @@ protected:
     void expectReport(const std::string& file, const Lines& lines)
     {
         EXPECT_EQ(readBytes(file), fileOf(lines));
+    }
+    // Each case on a fresh form, saved under one name.
+    void expectSavedLines(const std::vector<SavedLinesCase>& cases)
+    {
+        ASSERT_FALSE(cases.empty());
+        for (const SavedLinesCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            this->reopen();
+            c.fill();
+            this->type(E::fileNameBox, QStringLiteral("fall"));
+            this->clickSave();
+            ASSERT_EQ(this->informations(), 1);
+            const std::vector<std::string> lines = splitLines(readBytes("fall.txt"));
+            EXPECT_EQ(lines.size(), c.lineCount);
+            auto from = lines.begin();
+            for (const char* p : c.present) {
+                const auto at = std::find(from, lines.end(), cp1252(p));
+                EXPECT_NE(at, lines.end()) << p;
+                if (at != lines.end())
+                    from = at + 1;
+            }
+            for (const char* a : c.absent)
+                EXPECT_EQ(std::find(lines.begin(), lines.end(), cp1252(a)), lines.end()) << a;
+        }
     }
     // The save click; one that blocked would hang the test for good, the alarm ends it instead.
     void clickSaveWithin10s()

@@ -314,14 +314,7 @@ TEST_F(ArmoryTest, FullSaveWritesEveryTypedValue)
 
 TEST_F(ArmoryTest, TypedCategoryIndestructibleAndSingleProperties)
 {
-    struct Case {
-        const char* what;
-        std::function<void()> fill;
-        std::vector<const char*> expectedLines;
-        std::vector<const char*> absentLines;
-        std::size_t lineCount;
-    };
-    const std::vector<Case> cases = {
+    expectSavedLines({
         {"typed category",
          [&] {
              combo()->lineEdit()->selectAll();
@@ -349,21 +342,7 @@ TEST_F(ArmoryTest, TypedCategoryIndestructibleAndSingleProperties)
          {},
          {"Die Waffe ist magisch."},
          38},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        reopen();
-        c.fill();
-        type("Text12", "fall");
-        clickSave();
-        ASSERT_EQ(informations(), 1);
-        const auto lines = splitLines(readBytes("fall.txt"));
-        for (const char* expected : c.expectedLines)
-            EXPECT_NE(std::find(lines.begin(), lines.end(), cp1252(expected)), lines.end()) << expected;
-        for (const char* absent : c.absentLines)
-            EXPECT_EQ(std::find(lines.begin(), lines.end(), cp1252(absent)), lines.end()) << absent;
-        EXPECT_EQ(lines.size(), c.lineCount);
-    }
+    });
 }
 
 // On Linux an editable combo box announces its text as its name; its editor carries the frame caption.
