@@ -14,10 +14,10 @@
 //   static constexpr bool saveNeedsAName;
 //   static constexpr pictures::Tool tool;
 //   static void define();                       registers the editor's forms
-//   static std::vector<const char*> ticks();    boxes and options clicked as "some values"
+//   static std::vector<const char*> ticks();    boxes and options clicked as "some values", a box first
 //   static QStringList tabOrder();
 //   static std::vector<test::LayoutRow> layout();
-//   static std::vector<test::SpokenName> spokenNames(), buddies();
+//   static std::vector<test::SpokenName> spokenNames(), buddies();   buddies: {control, its label}
 //   static ReportChannel& channel(test::ReportChannels&);
 //   static ReportChannel& neighbour(test::ReportChannels&);   a wizard's channel beside it
 //   static test::Lines freshReport();           the report of a fresh form
