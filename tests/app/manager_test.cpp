@@ -45,7 +45,7 @@ TEST_F(ManagerTest, StandsAsItsTableSays)
 
     struct Row {
         const char* name;
-        const char* text;
+        std::string text;
         QRect where;
     };
     // Every row of the table.
@@ -63,8 +63,8 @@ TEST_F(ManagerTest, StandsAsItsTableSays)
         {"Command5", "", twips(4920, 3360, 975, 975)},
         {"Label10", "VSK-House erlaubt ihnen die einfache Erstellung detaillierter Gebäude mit einer riesigen Fülle an Informationen.", twips(3960, 4440, 3135, 855)},
         {"Command3", "Brannholt's VSK-Utilities verlassen", twips(2040, 5400, 3015, 375)},
-        {"Label3", appinfo::makerNoticeFirstLine, twips(240, 6000, 7335, 615)},
-        {"Label6", appinfo::makerNoticeSecondLine, twips(600, 6720, 6135, 375)},
+        {"Label3", makerNoticeLine(1), twips(240, 6000, 7335, 615)},
+        {"Label6", makerNoticeLine(2), twips(600, 6720, 6135, 375)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -107,8 +107,8 @@ TEST_F(TitleScreenTest, StandsAsItsTableSays)
         EXPECT_EQ(product.bold(), s.productBold);
         EXPECT_EQ(t->text("lblVersion"), "Version 1.1.0");
         EXPECT_EQ(t->text("lblPlatform"), "for Windows 95");
-        EXPECT_EQ(t->text("lblCopyright"), appinfo::makerNoticeFirstLine);
-        EXPECT_EQ(t->text("lblCompany"), appinfo::makerNoticeSecondLine);
+        EXPECT_EQ(t->text("lblCopyright"), makerNoticeLine(1));
+        EXPECT_EQ(t->text("lblCompany"), makerNoticeLine(2));
         EXPECT_EQ(t->control("imgLogo")->geometry(), s.logo);
         EXPECT_EQ(t->control("lblCopyright")->geometry(), twips(4560, 3060, 2415, 255));
         EXPECT_EQ(t->control("lblCompany")->geometry(), twips(4560, 3270, 2415, 255));
