@@ -14,7 +14,6 @@
 namespace vsk::test {
 namespace {
 
-using forms::px;
 
 class ManagerTest : public AppTest {
 protected:
@@ -24,7 +23,7 @@ protected:
 
 QRect twips(int left, int top, int width, int height)
 {
-    return QRect(px(left), px(top), px(width), px(height));
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
 const QString contact = QString::fromUtf8(appinfo::contactAddress);
@@ -39,14 +38,14 @@ TEST_F(ManagerTest, StandsAsItsTableSays)
     Manager* m = openManager();
     EXPECT_EQ(m->windowTitle(), "Brannholt's VSK-Utilities");
     EXPECT_FALSE(m->windowIcon().isNull());
-    EXPECT_EQ(m->clientArea()->size(), QSize(px(7305), px(7080)));
+    EXPECT_EQ(m->clientArea()->size(), QSize(pixels(7305), pixels(7080)));
     auto* bar = m->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_LE(bar->geometry().bottom(), m->clientArea()->geometry().top());
 
     struct Row {
         const char* name;
-        const char* text;
+        std::string text;
         QRect where;
     };
     // Every row of the table.
@@ -64,8 +63,8 @@ TEST_F(ManagerTest, StandsAsItsTableSays)
         {"Command5", "", twips(4920, 3360, 975, 975)},
         {"Label10", "VSK-House erlaubt ihnen die einfache Erstellung detaillierter Gebäude mit einer riesigen Fülle an Informationen.", twips(3960, 4440, 3135, 855)},
         {"Command3", "Brannholt's VSK-Utilities verlassen", twips(2040, 5400, 3015, 375)},
-        {"Label3", appinfo::makerNoticeFirstLine, twips(240, 6000, 7335, 615)},
-        {"Label6", appinfo::makerNoticeSecondLine, twips(600, 6720, 6135, 375)},
+        {"Label3", makerNoticeLine(1), twips(240, 6000, 7335, 615)},
+        {"Label6", makerNoticeLine(2), twips(600, 6720, 6135, 375)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -77,10 +76,10 @@ TEST_F(ManagerTest, StandsAsItsTableSays)
         const char* name;
         QRect corners;
     } outlines[] = {
-        {"Shape2", QRect(QPoint(px(360), px(360)), QPoint(px(360 + 2895), px(360 + 2415)))},
-        {"Shape3", QRect(QPoint(px(3840), px(360)), QPoint(px(3840 + 3135), px(360 + 2415)))},
-        {"Shape1", QRect(QPoint(px(360), px(2760)), QPoint(px(360 + 2895), px(2760 + 2415)))},
-        {"Shape4", QRect(QPoint(px(3840), px(2760)), QPoint(px(3840 + 3135), px(2760 + 2415)))},
+        {"Shape2", QRect(QPoint(pixels(360), pixels(360)), QPoint(pixels(360 + 2895), pixels(360 + 2415)))},
+        {"Shape3", QRect(QPoint(pixels(3840), pixels(360)), QPoint(pixels(3840 + 3135), pixels(360 + 2415)))},
+        {"Shape1", QRect(QPoint(pixels(360), pixels(2760)), QPoint(pixels(360 + 2895), pixels(2760 + 2415)))},
+        {"Shape4", QRect(QPoint(pixels(3840), pixels(2760)), QPoint(pixels(3840 + 3135), pixels(2760 + 2415)))},
     };
     for (const auto& outline : outlines) {
         SCOPED_TRACE(outline.name);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "forms/channels.h"
+#include "channels_access.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
 #include "temp_folder.h"
@@ -14,6 +15,13 @@
 class QWidget;
 
 namespace vsk::test {
+
+// Twips in pixels, worked out here rather than by the toolkit's own conversion, so a fault there
+// cannot cancel out.
+inline int pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 
 // What a control shows as its caption: a label's or button's text, a frame's title, a box's text.
 QString captionOf(QWidget* widget);
@@ -51,7 +59,7 @@ protected:
     UiTest();
     ~UiTest() override;
 
-    forms::ReportChannels& channels() { return channels_; }
+    ReportChannels& channels() { return channels_; }
     const std::vector<forms::Message>& messages() const { return recorder_.messages(); }
     int informations() const;  // the messages with the information icon
     // Exactly one message: a warning under title that names the file and carries the reason.
@@ -62,7 +70,7 @@ protected:
     MessageRecorder recorder_;
 
 private:
-    forms::ReportChannels channels_;
+    ReportChannels channels_;
     int quits_ = 0;
 };
 
