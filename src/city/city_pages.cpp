@@ -1,10 +1,11 @@
 #include "city/city_pages.h"
 
+#include <stdexcept>
+
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "city/city_report.h"
-#include "forms/channels.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
 #include "forms/wizard.h"
@@ -95,27 +96,39 @@ const ControlTable kPage4 = {
 };
 // clang-format on
 
-const Wizard kCity{[]() -> ReportChannel& { return channels().city; },
-                   [](ReportChannel& channel) { CityReport{channel}.abandon(); },
-                   kTitle,
-                   QStringLiteral("Es ist noch eine Stadt in Bearbeitung. Stellen sie diese zuerst fertig oder schließen sie ihre Seite, "
-                                  "bevor sie eine neue Stadt beginnen."),
-                   QStringLiteral("\n\nDie Stadt wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war.")};
+ReportChannel* installedChannel = nullptr;
+
+ReportChannel& installed()
+{
+    if (!installedChannel)
+        throw std::logic_error("no city channel installed");
+    return *installedChannel;
+}
+
+Wizard cityWizard(ReportChannel& channel)
+{
+    return Wizard{channel,
+                  [](ReportChannel& open) { CityReport{open}.abandon(); },
+                  kTitle,
+                  QStringLiteral("Es ist noch eine Stadt in Bearbeitung. Stellen sie diese zuerst fertig oder schließen sie ihre Seite, "
+                                 "bevor sie eine neue Stadt beginnen."),
+                  QStringLiteral("\n\nDie Stadt wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war.")};
+}
 
 }  // namespace
 
-City::City() : Form(pageWindow("City", 4710, 3240), kPage1)
+City::City(ReportChannel& channel) : Form(pageWindow("City", 4710, 3240), kPage1), wizard_(cityWizard(channel))
 {
     connect(button("Command1"), &QPushButton::clicked, this, &City::Command1_Click);
 }
 
 void City::Command1_Click()
 {
-    kCity.start<CityReport>(
+    wizard_.start<CityReport>(
         this, [&](CityReport& report) { report.begin(text("Text1"), text("Text2"), text("Text3")); }, QStringLiteral("City2"));
 }
 
-City2::City2() : Form(pageWindow("City2", 4680, 3600), kPage2)
+City2::City2(ReportChannel& channel) : Form(pageWindow("City2", 4680, 3600), kPage2), wizard_(cityWizard(channel))
 {
     connect(button("Command1"), &QPushButton::clicked, this, &City2::Command1_Click);
     connect(button("Command2"), &QPushButton::clicked, this, &City2::Command2_Click);
@@ -124,23 +137,23 @@ City2::City2() : Form(pageWindow("City2", 4680, 3600), kPage2)
 void City2::Command1_Click()
 {
     const CityTemple temple{text("Text1"), text("Text2"), text("Text3"), text("Text4")};
-    if (kCity.writeBlock<CityReport>(this, [&](CityReport& report) { report.addTemple(temple); }))
+    if (wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.addTemple(temple); }))
         inform(this, QStringLiteral("Tempel erfolgreich hinzugefügt !!!"), kTitle);
 }
 
 void City2::Command2_Click()
 {
-    if (!kCity.writeBlock<CityReport>(this, [](CityReport& report) { report.endTemples(); }))
+    if (!wizard_.writeBlock<CityReport>(this, [](CityReport& report) { report.endTemples(); }))
         return;
     Wizard::turnPage(this, QStringLiteral("City3"));
 }
 
 void City2::Form_Unload(bool&)
 {
-    kCity.abandon(this);
+    wizard_.abandon(this);
 }
 
-City3::City3() : Form(pageWindow("City3", 4680, 4140), kPage3)
+City3::City3(ReportChannel& channel) : Form(pageWindow("City3", 4680, 4140), kPage3), wizard_(cityWizard(channel))
 {
     connect(button("Command1"), &QPushButton::clicked, this, &City3::Command1_Click);
     connect(button("Command2"), &QPushButton::clicked, this, &City3::Command2_Click);
@@ -150,23 +163,23 @@ void City3::Command1_Click()
 {
     // Text5 stands under "Spezielle Informationen:", Text4 under "Namen der Angestellten:".
     const CityBusiness business{text("Text1"), text("Text2"), text("Text3"), text("Text5"), text("Text4")};
-    if (kCity.writeBlock<CityReport>(this, [&](CityReport& report) { report.addBusiness(business); }))
+    if (wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.addBusiness(business); }))
         inform(this, QStringLiteral("Betrieb / Dienstleistung erfolgreich hinzugefügt !!!"), kTitle);
 }
 
 void City3::Command2_Click()
 {
-    if (!kCity.writeBlock<CityReport>(this, [](CityReport& report) { report.endBusinesses(); }))
+    if (!wizard_.writeBlock<CityReport>(this, [](CityReport& report) { report.endBusinesses(); }))
         return;
     Wizard::turnPage(this, QStringLiteral("City4"));
 }
 
 void City3::Form_Unload(bool&)
 {
-    kCity.abandon(this);
+    wizard_.abandon(this);
 }
 
-City4::City4() : Form(pageWindow("City4", 4680, 6810), kPage4)
+City4::City4(ReportChannel& channel) : Form(pageWindow("City4", 4680, 6810), kPage4), wizard_(cityWizard(channel))
 {
     connect(button("Command1"), &QPushButton::clicked, this, &City4::Command1_Click);
 }
@@ -177,7 +190,7 @@ void City4::Command1_Click()
                                 text("Text5"), text("Text6"), text("Text7"), text("Text8")};
     const std::string firstName = text("Text9");
     const std::string lastName = text("Text10");
-    if (!kCity.writeBlock<CityReport>(this, [&](CityReport& report) { report.finish(specials, firstName, lastName); }))
+    if (!wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.finish(specials, firstName, lastName); }))
         return;
     inform(this, QStringLiteral("Ihre Stadt wurde erfolgreich gespeichert"), kTitle);
     forms::unload(QStringLiteral("City"));
@@ -187,16 +200,21 @@ void City4::Command1_Click()
 void City4::Form_Unload(bool&)
 {
     // After the finish the report is closed already and this does nothing.
-    kCity.abandon(this);
+    wizard_.abandon(this);
+}
+
+void setCityChannel(ReportChannel* channel)
+{
+    installedChannel = channel;
 }
 
 void defineCityForms()
 {
     FormRegistry& registry = FormRegistry::instance();
-    registry.define(QStringLiteral("City"), [] { return new City; });
-    registry.define(QStringLiteral("City2"), [] { return new City2; });
-    registry.define(QStringLiteral("City3"), [] { return new City3; });
-    registry.define(QStringLiteral("City4"), [] { return new City4; });
+    registry.define(QStringLiteral("City"), [] { return new City(installed()); });
+    registry.define(QStringLiteral("City2"), [] { return new City2(installed()); });
+    registry.define(QStringLiteral("City3"), [] { return new City3(installed()); });
+    registry.define(QStringLiteral("City4"), [] { return new City4(installed()); });
 }
 
 }  // namespace vsk

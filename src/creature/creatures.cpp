@@ -1,11 +1,12 @@
 #include "creature/creatures.h"
 
+#include <stdexcept>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "creature/creature_report.h"
-#include "forms/channels.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
 #include "report/report_channel.h"
@@ -15,6 +16,8 @@ namespace vsk {
 namespace {
 
 using namespace forms;
+
+ReportChannel* installedChannel = nullptr;
 
 const char* const kTitle = "VSK-Creatures";
 
@@ -135,7 +138,7 @@ void wrapCaption(QPushButton* button)
 
 }  // namespace
 
-Creatures::Creatures() : Form(kProperties, kControls)
+Creatures::Creatures(ReportChannel& channel) : Form(kProperties, kControls), channel_(channel)
 {
     wrapCaption(button("Command1"));
     connect(button("Command1"), &QPushButton::clicked, this, &Creatures::Command1_Click);
@@ -202,13 +205,22 @@ CreatureSheet Creatures::sheet() const
 void Creatures::Command1_Click()
 {
     const QString title = QString::fromUtf8(kTitle);
-    if (forms::writeOrWarn(this, title, [&] { writeCreatureReport(forms::channels().creature, sheet()); }))
+    if (forms::writeOrWarn(this, title, [&] { writeCreatureReport(channel_, sheet()); }))
         forms::inform(this, QStringLiteral("Ihre Kreatur wurde erfolgreich gespeichert !!!"), title);
+}
+
+void setCreatureChannel(ReportChannel* channel)
+{
+    installedChannel = channel;
 }
 
 void defineCreatureForms()
 {
-    forms::FormRegistry::instance().define(QStringLiteral("Creatures"), [] { return new Creatures; });
+    forms::FormRegistry::instance().define(QStringLiteral("Creatures"), [] {
+        if (!installedChannel)
+            throw std::logic_error("no creature channel installed");
+        return new Creatures(*installedChannel);
+    });
 }
 
 }  // namespace vsk

@@ -5,10 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 
-#include "forms/channels.h"
-
 namespace vsk::forms {
-
 
 FormRegistry& FormRegistry::instance()
 {
@@ -112,15 +109,17 @@ void FormRegistry::endProgram()
         form->deleteLater();
     }
     loaded_.clear();
-    try {
-        channels().closeAll();
-    } catch (const std::logic_error&) {
-        // No channels installed: nothing is open.
-    }
+    if (programEnd_)
+        programEnd_();
     if (quit_)
         quit_();
     else
         QCoreApplication::exit(0);
+}
+
+void FormRegistry::setProgramEndHook(std::function<void()> hook)
+{
+    programEnd_ = std::move(hook);
 }
 
 void FormRegistry::setQuitHandler(std::function<void()> handler)

@@ -1,45 +1,64 @@
 #pragma once
 
 #include "forms/form.h"
+#include "forms/wizard.h"
 
 namespace vsk {
+
+class ReportChannel;
 
 // Page 1: the author's names and the file name. Starts the report; the finish reads the names here.
 class House : public forms::Form {
     Q_OBJECT
 public:
-    House();
+    explicit House(ReportChannel& channel);
     void Command1_Click();
     void Form_Unload(bool& keepLoaded) override;
+
+private:
+    forms::Wizard wizard_;
 };
 
 // Page 2: general information on the building.
 class House2 : public forms::Form {
     Q_OBJECT
 public:
-    House2();
+    explicit House2(ReportChannel& channel);
     void Command1_Click();
     void Form_Unload(bool& keepLoaded) override;
+
+private:
+    forms::Wizard wizard_;
 };
 
 // Page 3: visual properties.
 class House3 : public forms::Form {
     Q_OBJECT
 public:
-    House3();
+    explicit House3(ReportChannel& channel);
     void Command1_Click();
     void Form_Unload(bool& keepLoaded) override;
+
+private:
+    forms::Wizard wizard_;
 };
 
 // Page 4: rooms. Finishing the building ends the program.
 class House4 : public forms::Form {
     Q_OBJECT
 public:
-    House4();
+    explicit House4(ReportChannel& channel);
     void Command1_Click();
     void Command2_Click();
     void Form_Unload(bool& keepLoaded) override;
+
+private:
+    forms::Wizard wizard_;
 };
+
+// The channel the house wizard writes into; the application installs it before the wizard
+// opens, nullptr takes it back.
+void setHouseChannel(ReportChannel* channel);
 
 // Registers "House", "House2", "House3" and "House4".
 void defineHouseForms();

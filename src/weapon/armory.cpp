@@ -1,5 +1,6 @@
 #include "weapon/armory.h"
 
+#include <stdexcept>
 #include <string>
 
 #include <QComboBox>
@@ -7,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "forms/channels.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
 #include "report/report_channel.h"
@@ -19,6 +19,8 @@ namespace vsk {
 namespace {
 
 using namespace forms;
+
+ReportChannel* installedChannel = nullptr;
 
 const char* const kTitle = "VSK-Armory";
 const char* const kInitialCategory = "Wählen sie die Art der Waffe";
@@ -109,7 +111,7 @@ const struct {
 
 }  // namespace
 
-Armory::Armory() : Form(kProperties, kControls)
+Armory::Armory(ReportChannel& channel) : Form(kProperties, kControls), channel_(channel)
 {
     auto* combo = control<QComboBox>("Combo1");
     for (const auto& category : kCategories)
@@ -160,19 +162,27 @@ void Armory::Text12_Change()
 
 void Armory::Command1_Click()
 {
-    ReportChannel& channel = forms::channels().weapon;
     const bool saved = forms::writeOrWarn(this, QString::fromUtf8(kTitle), [&] {
-        writeWeaponReport(channel, sheet());
+        writeWeaponReport(channel_, sheet());
         // Committed before the confirmation: a report that fails at its end is never announced as saved.
-        channel.closeAll();
+        channel_.closeAll();
     });
     if (saved)
         forms::inform(this, QStringLiteral("Die Waffe wurde erfolgreich erstellt und gespeichert."), QStringLiteral("Hinweis"));
 }
 
+void setWeaponChannel(ReportChannel* channel)
+{
+    installedChannel = channel;
+}
+
 void defineWeaponForms()
 {
-    forms::FormRegistry::instance().define(QStringLiteral("Armory"), [] { return new Armory; });
+    forms::FormRegistry::instance().define(QStringLiteral("Armory"), [] {
+        if (!installedChannel)
+            throw std::logic_error("no weapon channel installed");
+        return new Armory(*installedChannel);
+    });
 }
 
 }  // namespace vsk

@@ -540,7 +540,7 @@ TEST_F(CityWizardTest, AWeaponSavedWhileACityIsBetweenPagesGoesIntoItsOwnFile)
     // The same weapon written alone gives the same bytes: nothing of the city went into it.
     WeaponSheet sheet = FormRegistry::instance().find<Armory>(QStringLiteral("Armory"))->sheet();
     sheet.fileName = "allein";
-    forms::ReportChannels alone;
+    ReportChannels alone;
     writeWeaponReport(alone.weapon, sheet);
     alone.weapon.closeAll();
     EXPECT_EQ(readBytes("schwert.txt"), readBytes("allein.txt"));

@@ -77,7 +77,7 @@ MessageRecorder::~MessageRecorder()
 
 UiTest::UiTest()
 {
-    forms::setChannels(&channels_);
+    installApplication(&channels_);
     forms::FormRegistry::instance().resetEnding();
     forms::FormRegistry::instance().setQuitHandler([this] { ++quits_; });
 }
@@ -105,7 +105,7 @@ UiTest::~UiTest()
     forms::FormRegistry& registry = forms::FormRegistry::instance();
     registry.discardAll();
     channels_.closeAll();
-    forms::setChannels(nullptr);
+    installApplication(nullptr);
     registry.setQuitHandler({});
     registry.resetEnding();
 }

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/channels.h"
+#include "app/application.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
 #include "temp_folder.h"
@@ -51,7 +51,7 @@ protected:
     UiTest();
     ~UiTest() override;
 
-    forms::ReportChannels& channels() { return channels_; }
+    ReportChannels& channels() { return channels_; }
     const std::vector<forms::Message>& messages() const { return recorder_.messages(); }
     int informations() const;  // the messages with the information icon
     // Exactly one message: a warning under title that names the file and carries the reason.
@@ -62,7 +62,7 @@ protected:
     MessageRecorder recorder_;
 
 private:
-    forms::ReportChannels channels_;
+    ReportChannels channels_;
     int quits_ = 0;
 };
 

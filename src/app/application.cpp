@@ -1,0 +1,37 @@
+#include "app/application.h"
+
+#include <QString>
+
+#include "city/city_pages.h"
+#include "creature/creatures.h"
+#include "forms/form_registry.h"
+#include "forms/messages.h"
+#include "house/house_pages.h"
+#include "vsk/app_info.h"
+#include "weapon/armory.h"
+
+namespace vsk {
+
+void ReportChannels::closeAll() noexcept
+{
+    for (ReportChannel* channel : {&weapon, &creature, &city, &house}) {
+        try {
+            channel->closeAll();
+        } catch (const ReportError&) {
+            // The program is ending; there is nobody left to tell.
+        }
+    }
+}
+
+void installApplication(ReportChannels* channels)
+{
+    setWeaponChannel(channels ? &channels->weapon : nullptr);
+    setCreatureChannel(channels ? &channels->creature : nullptr);
+    setCityChannel(channels ? &channels->city : nullptr);
+    setHouseChannel(channels ? &channels->house : nullptr);
+    forms::FormRegistry::instance().setProgramEndHook(channels ? std::function<void()>([channels] { channels->closeAll(); })
+                                                               : std::function<void()>());
+    forms::setApplicationTitle(channels ? QString::fromUtf8(appinfo::title) : QString());
+}
+
+}  // namespace vsk
