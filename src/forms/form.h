@@ -57,6 +57,14 @@ public:
     QWidget* control(const char* name) const;
     template <class T>
     T* control(const char* name) const;
+    // Sets slot to the control called name, of the slot's kind: a form resolves its typed controls
+    // once, after the table is built. Throws std::out_of_range (a std::logic_error) naming the
+    // control when the table lacks it or it is of another kind.
+    template <class T>
+    void resolve(T*& slot, const char* name) const
+    {
+        slot = control<T>(name);
+    }
 
     // What the user typed, exactly, as UTF-8: a multi-line box gives CR LF line breaks;
     // a combo box gives its current text.
@@ -106,9 +114,14 @@ T* Form::control(const char* name) const
 {
     T* typed = qobject_cast<T*>(control(name));
     if (!typed)
-        throw std::out_of_range(std::string("control of another kind: ") + name);
+        throw std::out_of_range(std::string("control of another kind: ") + name + " on " + name_.toStdString());
     return typed;
 }
+
+// Resolves one member of a form's typed controls by the member's own name, so the designer name is
+// written once: a misspelt name in a handler does not compile, and a control the table lacks fails
+// the form's construction.
+#define VSK_RESOLVE(form, controls, name) (form).resolve((controls).name, #name)
 
 // Fonts the tables name, mapped to faces this machine has.
 void installFontSubstitutions();

@@ -299,6 +299,26 @@ void Shape::paintEvent(QPaintEvent*)
         painter.drawLine(from_ - origin, to_ - origin);
 }
 
+std::string textOf(const QLineEdit* box)
+{
+    return box->text().toStdString();
+}
+
+std::string textOf(const QPlainTextEdit* box)
+{
+    return multiLineText(box);
+}
+
+std::string textOf(const QComboBox* box)
+{
+    return box->currentText().toStdString();
+}
+
+int checkValueOf(const QCheckBox* box)
+{
+    return box->isChecked() ? 1 : 0;
+}
+
 std::string multiLineText(const QPlainTextEdit* box)
 {
     // The raw text, not toPlainText: that one turns a typed no-break space into a plain one.

@@ -45,6 +45,13 @@ protected:
 // megabyte read the usual way costs the save more than writing it.
 std::string multiLineText(const QPlainTextEdit* box);
 
+// What a control holds as the reports take it, UTF-8: a box's text exactly as typed (a multi-line
+// box's line breaks as CR LF), a combo box's current text, a check box as 0 (clear) or 1 (ticked).
+std::string textOf(const QLineEdit* box);
+std::string textOf(const QPlainTextEdit* box);
+std::string textOf(const QComboBox* box);
+int checkValueOf(const QCheckBox* box);
+
 // An editable drop-down: its text follows the single-line rule, the wheel turns it only while it
 // has the focus, and an entry ending in a TAB is drawn without the gap the TAB makes.
 class ComboBox : public QComboBox {
