@@ -137,9 +137,11 @@ void wrapCaption(QPushButton* button)
     layout->addWidget(label);
 }
 
-Creatures::Controls resolved(const Form& form)
+}  // namespace
+
+Creatures::Controls Creatures::Controls::of(const forms::Form& form)
 {
-    Creatures::Controls c{};
+    Controls c{};
     VSK_RESOLVE(form, c, Text1);
     VSK_RESOLVE(form, c, Text2);
     VSK_RESOLVE(form, c, Text3);
@@ -198,9 +200,8 @@ Creatures::Controls resolved(const Form& form)
     VSK_RESOLVE(form, c, Command1);
     return c;
 }
-}  // namespace
 
-Creatures::Creatures(ReportChannel& channel) : Form(kProperties, kControls), channel_(channel), ui_(resolved(*this))
+Creatures::Creatures(ReportChannel& channel) : Form(kProperties, kControls), channel_(channel), ui_(Controls::of(*this))
 {
     wrapCaption(ui_.Command1);
     connect(ui_.Command1, &QPushButton::clicked, this, &Creatures::Command1_Click);

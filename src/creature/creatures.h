@@ -75,6 +75,8 @@ public:
         QRadioButton* Option5;  // intelligence 5
         QRadioButton* Option6;  // intelligence 6
         QPushButton* Command1;  // save
+
+        static Controls of(const forms::Form& form);
     };
 
     // Every save goes through channel.

@@ -53,7 +53,8 @@ public:
     // The area the control table's positions refer to (below a menu bar, if any).
     QWidget* clientArea() const { return client_; }
 
-    // A control by its table name; throws std::out_of_range for a name the table lacks.
+    // A control by its table name; throws std::out_of_range for a name the table lacks. Tests and
+    // readers go by name; a form's own handlers use the typed controls it resolved once.
     QWidget* control(const char* name) const;
     template <class T>
     T* control(const char* name) const;

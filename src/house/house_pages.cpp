@@ -7,6 +7,7 @@
 
 #include "forms/messages.h"
 #include "forms/form_registry.h"
+#include "forms/widgets.h"
 #include "forms/wizard.h"
 #include "house/house_report.h"
 
@@ -106,14 +107,62 @@ Wizard houseWizard(ReportChannel& channel)
 
 }  // namespace
 
-House::House(ReportChannel& channel) : Form(pageWindow("House", 4680, 2955), kPage1), wizard_(houseWizard(channel))
+House::Controls House::Controls::of(const Form& form)
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &House::Command1_Click);
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Command1);
+    return c;
+}
+
+House2::Controls House2::Controls::of(const Form& form)
+{
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Text4);
+    VSK_RESOLVE(form, c, Text5);
+    VSK_RESOLVE(form, c, Text6);
+    VSK_RESOLVE(form, c, Command1);
+    return c;
+}
+
+House3::Controls House3::Controls::of(const Form& form)
+{
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Text4);
+    VSK_RESOLVE(form, c, Text5);
+    VSK_RESOLVE(form, c, Command1);
+    return c;
+}
+
+House4::Controls House4::Controls::of(const Form& form)
+{
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Text4);
+    VSK_RESOLVE(form, c, Command1);
+    VSK_RESOLVE(form, c, Command2);
+    return c;
+}
+
+House::House(ReportChannel& channel)
+    : Form(pageWindow("House", 4680, 2955), kPage1), wizard_(houseWizard(channel)), ui_(Controls::of(*this))
+{
+    connect(ui_.Command1, &QPushButton::clicked, this, &House::Command1_Click);
 }
 
 void House::Command1_Click()
 {
-    wizard_.start<HouseReport>(this, [&](HouseReport& report) { report.begin(text("Text3")); }, QStringLiteral("House2"));
+    wizard_.start<HouseReport>(this, [&](HouseReport& report) { report.begin(textOf(ui_.Text3)); }, QStringLiteral("House2"));
 }
 
 void House::Form_Unload(bool& keepLoaded)
@@ -122,14 +171,15 @@ void House::Form_Unload(bool& keepLoaded)
     keepLoaded = wizard_.inProgress();
 }
 
-House2::House2(ReportChannel& channel) : Form(pageWindow("House2", 4680, 4350), kPage2), wizard_(houseWizard(channel))
+House2::House2(ReportChannel& channel)
+    : Form(pageWindow("House2", 4680, 4350), kPage2), wizard_(houseWizard(channel)), ui_(Controls::of(*this))
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &House2::Command1_Click);
+    connect(ui_.Command1, &QPushButton::clicked, this, &House2::Command1_Click);
 }
 
 void House2::Command1_Click()
 {
-    const HouseGeneral general{text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5"), text("Text6")};
+    const HouseGeneral general{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4), textOf(ui_.Text5), textOf(ui_.Text6)};
     if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.writeGeneral(general); }))
         return;
     Wizard::turnPage(this, QStringLiteral("House3"));
@@ -140,14 +190,15 @@ void House2::Form_Unload(bool&)
     wizard_.abandon(this);
 }
 
-House3::House3(ReportChannel& channel) : Form(pageWindow("House3", 4680, 3750), kPage3), wizard_(houseWizard(channel))
+House3::House3(ReportChannel& channel)
+    : Form(pageWindow("House3", 4680, 3750), kPage3), wizard_(houseWizard(channel)), ui_(Controls::of(*this))
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &House3::Command1_Click);
+    connect(ui_.Command1, &QPushButton::clicked, this, &House3::Command1_Click);
 }
 
 void House3::Command1_Click()
 {
-    const HouseVisuals visuals{text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5")};
+    const HouseVisuals visuals{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4), textOf(ui_.Text5)};
     if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.writeVisuals(visuals); }))
         return;
     Wizard::turnPage(this, QStringLiteral("House4"));
@@ -158,15 +209,16 @@ void House3::Form_Unload(bool&)
     wizard_.abandon(this);
 }
 
-House4::House4(ReportChannel& channel) : Form(pageWindow("House4", 4680, 3570), kPage4), wizard_(houseWizard(channel))
+House4::House4(ReportChannel& channel)
+    : Form(pageWindow("House4", 4680, 3570), kPage4), wizard_(houseWizard(channel)), ui_(Controls::of(*this))
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &House4::Command1_Click);
-    connect(button("Command2"), &QPushButton::clicked, this, &House4::Command2_Click);
+    connect(ui_.Command1, &QPushButton::clicked, this, &House4::Command1_Click);
+    connect(ui_.Command2, &QPushButton::clicked, this, &House4::Command2_Click);
 }
 
 void House4::Command1_Click()
 {
-    const HouseRoom room{text("Text1"), text("Text2"), text("Text3"), text("Text4")};
+    const HouseRoom room{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4)};
     if (wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.addRoom(room); }))
         inform(this, QStringLiteral("Der Raum wurde erfolgreich hinzugefügt !!!"), kTitle);
 }
@@ -176,9 +228,9 @@ void House4::Command2_Click()
     // The names as page 1 holds them now: the user may have changed them meanwhile.
     std::string firstName;
     std::string lastName;
-    if (const Form* first = FormRegistry::instance().find(QStringLiteral("House"))) {
-        firstName = first->text("Text1");
-        lastName = first->text("Text2");
+    if (const House* first = FormRegistry::instance().find<House>(QStringLiteral("House"))) {
+        firstName = textOf(first->ui().Text1);
+        lastName = textOf(first->ui().Text2);
     }
     // Closed before the message, so the confirmation stands only for a file that is complete.
     if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) {

@@ -110,9 +110,11 @@ const struct {
     {"Zweihänder", 13},
 };
 
-Armory::Controls resolved(const Form& form)
+}  // namespace
+
+Armory::Controls Armory::Controls::of(const forms::Form& form)
 {
-    Armory::Controls c{};
+    Controls c{};
     VSK_RESOLVE(form, c, Text1);
     VSK_RESOLVE(form, c, Text2);
     VSK_RESOLVE(form, c, Text3);
@@ -142,9 +144,7 @@ Armory::Controls resolved(const Form& form)
     return c;
 }
 
-}  // namespace
-
-Armory::Armory(ReportChannel& channel) : Form(kProperties, kControls), channel_(channel), ui_(resolved(*this))
+Armory::Armory(ReportChannel& channel) : Form(kProperties, kControls), channel_(channel), ui_(Controls::of(*this))
 {
     QComboBox* combo = ui_.Combo1;
     for (const auto& category : kCategories)

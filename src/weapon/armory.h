@@ -45,6 +45,8 @@ public:
         QCheckBox* Check8;  // indestructible
         QCheckBox* Check9;  // illegal
         QPushButton* Command1;  // save
+
+        static Controls of(const forms::Form& form);
     };
 
     // Every save goes through channel.
