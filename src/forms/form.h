@@ -81,6 +81,12 @@ public:
     QList<QWidget*> tabOrder() const;
     void focusFirstControl();
 
+    // Shows the form as opening it does: placed and given its first control's focus the first
+    // time, restored if minimized, and always raised and activated.
+    void present();
+    // The code's own unloading: the window closes without Form_Unload and is destroyed.
+    void closeByCode();
+
     // The user closes the window (close box, system menu, Alt+F4). Setting keepLoaded
     // hides the form instead of unloading it.
     virtual void Form_Unload(bool& keepLoaded);
@@ -93,8 +99,15 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    friend class FormRegistry;
+    // The table walk: each row's control from the builder of its kind, then what concerns them all.
     void build(const ControlTable& controls);
+    QWidget* containerOf(const Control& c) const;
+    // Name, font, geometry, focus policy and accessible name, as every kind takes them.
+    void add(const Control& c, QWidget* widget);
+    void lowerShapes(const ControlTable& controls);
+    void connectBuddies(const ControlTable& controls);
+    // From the TabIndex column: sorted, only focusable controls.
+    void orderTabs(const ControlTable& controls);
     // Where the properties put the window, before it is first shown.
     void place();
     // The whole window, title bar and border included, centred on its screen.

@@ -39,21 +39,7 @@ Form* FormRegistry::load(const QString& name)
 Form* FormRegistry::open(const QString& name)
 {
     Form* form = load(name);
-    if (!form->shownOnce_) {
-        form->place();
-        if (form->properties().placement == Placement::Maximized)
-            form->showMaximized();
-        else
-            form->show();
-        form->shownOnce_ = true;
-        form->focusFirstControl();
-    } else {
-        if (form->isMinimized())
-            form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
-        form->show();
-    }
-    form->raise();
-    form->activateWindow();
+    form->present();
     return form;
 }
 
@@ -68,10 +54,8 @@ void FormRegistry::unload(const QString& name)
     Form* form = find(name);
     if (!form)
         return;
-    form->unloadingByCode_ = true;
     loaded_.erase(name);
-    form->close();
-    form->deleteLater();
+    form->closeByCode();
 }
 
 bool FormRegistry::isLoaded(const QString& name) const

@@ -49,11 +49,12 @@ public:
     void discardAll();
     void resetEnding() { ending_ = false; }
 
-private:
-    friend class Form;
+    // A form the user closed is no longer loaded; the next opening starts empty.
     void forget(Form* form);
     // A form the user closed only hid itself; when no window is left to see, the program ends.
     void quitIfNothingVisible();
+
+private:
 
     std::map<QString, Factory> factories_;
     std::map<QString, QPointer<Form>> loaded_;
