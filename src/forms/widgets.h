@@ -41,8 +41,7 @@ protected:
 };
 
 // A multi-line box's text as the reports take it: UTF-8, every line break (typed, pasted, a line
-// or paragraph separator) as CR LF, every other character as typed. One pass: a description of a
-// megabyte read the usual way costs the save more than writing it.
+// or paragraph separator) as CR LF, every other character as typed.
 std::string multiLineText(const QPlainTextEdit* box);
 
 // What a control holds as the reports take it, UTF-8: a box's text exactly as typed (a multi-line
