@@ -174,8 +174,8 @@ const std::vector<std::string>& systemInformationTools()
 }
 
 // Not QStandardPaths::findExecutable: this lookup belongs to the platform's Qt-free core, which is
-// cross-built and tested without Qt, so std::filesystem does the checks. Either way an empty or
-// relative entry is never searched: it would mean the current folder, where the reports go.
+// cross-built and tested without Qt, so std::filesystem does the checks. An empty or relative
+// entry is never searched: it would mean the current folder, where the reports go.
 std::string findOnPath(const std::string& program, const std::string& pathList)
 {
     namespace fs = std::filesystem;
