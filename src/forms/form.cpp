@@ -358,11 +358,11 @@ std::string Form::text(const char* name) const
 {
     QWidget* widget = control(name);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text().toStdString();
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
-        return multiLineText(edit);
+        return textOf(edit);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
+        return textOf(box);
     if (auto* combo = qobject_cast<QComboBox*>(widget))
-        return combo->currentText().toStdString();
+        return textOf(combo);
     if (auto* label = qobject_cast<QLabel*>(widget))
         return label->text().toStdString();
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -377,8 +377,8 @@ void Form::setText(const char* name, const QString& text)
     QWidget* widget = control(name);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(text);
-    else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
-        edit->setPlainText(QString(text).remove(QLatin1Char('\r')));
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
+        setMultiLineText(box, text);
     else if (auto* combo = qobject_cast<QComboBox*>(widget))
         combo->setEditText(text);
     else if (auto* label = qobject_cast<QLabel*>(widget))
@@ -391,7 +391,7 @@ void Form::setText(const char* name, const QString& text)
         throw std::out_of_range(std::string("control without text: ") + name);
 }
 
-void Form::addComboItem(const char* name, const QString& text, const QVariant& data)
+void Form::addComboItem(const char* name, const QString& text, const QVariant& itemData)
 {
     auto* combo = control<QComboBox>(name);
     const QString shown = combo->currentText();
@@ -402,14 +402,14 @@ void Form::addComboItem(const char* name, const QString& text, const QVariant& d
             ++at;
     }
     const QSignalBlocker quiet(combo);
-    combo->insertItem(at, text, data);
+    combo->insertItem(at, text, itemData);
     combo->setCurrentIndex(-1);
     combo->setEditText(shown);
 }
 
 int Form::checkValue(const char* name) const
 {
-    return control<QCheckBox>(name)->isChecked() ? 1 : 0;
+    return checkValueOf(control<QCheckBox>(name));
 }
 
 bool Form::optionValue(const char* name) const

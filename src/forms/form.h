@@ -72,7 +72,7 @@ public:
     std::string text(const char* name) const;
     void setText(const char* name, const QString& text);
     // Adds a list entry to a combo box without changing the text shown in it.
-    void addComboItem(const char* name, const QString& text, const QVariant& data = {});
+    void addComboItem(const char* name, const QString& text, const QVariant& itemData = {});
     int checkValue(const char* name) const;   // 0 clear, 1 ticked
     bool optionValue(const char* name) const;
     QPushButton* button(const char* name) const;

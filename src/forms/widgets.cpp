@@ -206,11 +206,11 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
 
 QMimeData* MultiLineTextBox::createMimeDataFromSelection() const
 {
-    auto* data = new QMimeData;
+    auto* mime = new QMimeData;
     QString text = textCursor().selectedText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
-    data->setText(text);
-    return data;
+    mime->setText(text);
+    return mime;
 }
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
@@ -317,6 +317,11 @@ std::string textOf(const QPlainTextEdit* box)
 std::string textOf(const QComboBox* box)
 {
     return box->currentText().toStdString();
+}
+
+void setMultiLineText(QPlainTextEdit* box, const QString& text)
+{
+    box->setPlainText(QString(text).remove(QLatin1Char('\r')));
 }
 
 int checkValueOf(const QCheckBox* box)
