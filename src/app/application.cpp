@@ -29,9 +29,14 @@ void installApplication(ReportChannels* channels)
     setCreatureChannel(channels ? &channels->creature : nullptr);
     setCityChannel(channels ? &channels->city : nullptr);
     setHouseChannel(channels ? &channels->house : nullptr);
-    forms::FormRegistry::instance().setProgramEndHook(channels ? std::function<void()>([channels] { channels->closeAll(); })
-                                                               : std::function<void()>());
-    forms::setApplicationTitle(channels ? QString::fromUtf8(appinfo::title) : QString());
+    forms::FormRegistry& registry = forms::FormRegistry::instance();
+    if (channels) {
+        registry.setProgramEndHook([channels] { channels->closeAll(); });
+        forms::setApplicationTitle(QString::fromUtf8(appinfo::title));
+    } else {
+        registry.setProgramEndHook({});
+        forms::setApplicationTitle({});
+    }
 }
 
 }  // namespace vsk
