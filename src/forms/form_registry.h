@@ -55,7 +55,6 @@ public:
     void quitIfNothingVisible();
 
 private:
-
     std::map<QString, Factory> factories_;
     std::map<QString, QPointer<Form>> loaded_;
     std::function<void()> quit_;
