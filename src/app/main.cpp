@@ -1,10 +1,10 @@
 #include <QApplication>
 
 #include "app/app_forms.h"
+#include "app/application.h"
 #include "app/command_line.h"
 #include "city/city_pages.h"
 #include "creature/creatures.h"
-#include "forms/channels.h"
 #include "forms/form.h"
 #include "forms/form_registry.h"
 #include "house/house_pages.h"
@@ -24,8 +24,8 @@ int main(int argc, char** argv)
     vsk::pictures::initialise();
     QApplication::setWindowIcon(vsk::pictures::icon(vsk::pictures::Tool::Factory));
 
-    vsk::forms::ReportChannels channels;
-    vsk::forms::setChannels(&channels);
+    vsk::ReportChannels channels;
+    vsk::installApplication(&channels);
 
     vsk::defineAppForms();
     vsk::defineWeaponForms();
@@ -39,6 +39,6 @@ int main(int argc, char** argv)
     // Every report keeps what was written so far; no form's own close handler runs.
     channels.closeAll();
     vsk::forms::FormRegistry::instance().discardAll();
-    vsk::forms::setChannels(nullptr);
+    vsk::installApplication(nullptr);
     return result;
 }

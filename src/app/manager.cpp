@@ -49,13 +49,24 @@ const ControlTable table = {
 
 }  // namespace
 
-Manager::Manager() : Form(managerProperties, table)
+Manager::Controls Manager::Controls::of(const forms::Form& form)
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &Manager::Command1_Click);
-    connect(button("Command2"), &QPushButton::clicked, this, &Manager::Command2_Click);
-    connect(button("Command3"), &QPushButton::clicked, this, &Manager::Command3_Click);
-    connect(button("Command4"), &QPushButton::clicked, this, &Manager::Command4_Click);
-    connect(button("Command5"), &QPushButton::clicked, this, &Manager::Command5_Click);
+    Controls c{};
+    VSK_RESOLVE(form, c, Command1);
+    VSK_RESOLVE(form, c, Command2);
+    VSK_RESOLVE(form, c, Command3);
+    VSK_RESOLVE(form, c, Command4);
+    VSK_RESOLVE(form, c, Command5);
+    return c;
+}
+
+Manager::Manager() : Form(managerProperties, table), ui_(Controls::of(*this))
+{
+    connect(ui_.Command1, &QPushButton::clicked, this, &Manager::Command1_Click);
+    connect(ui_.Command2, &QPushButton::clicked, this, &Manager::Command2_Click);
+    connect(ui_.Command3, &QPushButton::clicked, this, &Manager::Command3_Click);
+    connect(ui_.Command4, &QPushButton::clicked, this, &Manager::Command4_Click);
+    connect(ui_.Command5, &QPushButton::clicked, this, &Manager::Command5_Click);
 
     QMenuBar* bar = addMenuBar();
     const auto menu = [bar](const char* name, const char* caption) {

@@ -5,7 +5,6 @@
 #include <QMessageBox>
 
 #include "report/report_channel.h"
-#include "vsk/app_info.h"
 
 namespace vsk::forms {
 
@@ -15,6 +14,12 @@ Presenter& presenter()
 {
     static Presenter current;
     return current;
+}
+
+QString& applicationTitle()
+{
+    static QString title;
+    return title;
 }
 
 // A word longer than this gets break opportunities; one far longer keeps only its ends.
@@ -93,7 +98,7 @@ void showModal(const Message& message, QWidget* parent)
 
 void present(Icon icon, QWidget* parent, const QString& text, const QString& title)
 {
-    const Message message{icon, text, title.isEmpty() ? QString::fromUtf8(appinfo::title) : title};
+    const Message message{icon, text, title.isEmpty() ? applicationTitle() : title};
     if (presenter())
         presenter()(message, parent);
     else
@@ -117,6 +122,11 @@ std::unique_ptr<QMessageBox> messageBox(const Message& message, QWidget* parent)
 void setPresenter(Presenter replacement)
 {
     presenter() = std::move(replacement);
+}
+
+void setApplicationTitle(const QString& title)
+{
+    applicationTitle() = title;
 }
 
 void inform(QWidget* parent, const QString& text, const QString& title)

@@ -25,6 +25,9 @@ struct Message {
 using Presenter = std::function<void(const Message&, QWidget* parent)>;
 void setPresenter(Presenter presenter);  // an empty presenter restores the modal message box
 
+// The title of a message that brings none of its own; the application installs its name.
+void setApplicationTitle(const QString& title);
+
 // The modal message box with one OK button; a message without a title of its own carries the application title.
 void inform(QWidget* parent, const QString& text, const QString& title = {});
 void warn(QWidget* parent, const QString& text, const QString& title = {});

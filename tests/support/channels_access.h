@@ -2,16 +2,17 @@
 
 // The one place where tests reach the editors' report channels: where the program keeps them
 // may change, the tests then change here.
-#include "forms/channels.h"
+#include "app/application.h"
 
 namespace vsk::test {
 
-using ReportChannels = forms::ReportChannels;
+using ReportChannels = vsk::ReportChannels;
 
-// The channels the forms write through from now on; none: the program's own.
+// The channels the forms write through from now on, with the rest of what the application
+// installs (the program's end, the messages' title); none: taken back.
 inline void installChannels(ReportChannels* channels)
 {
-    forms::setChannels(channels);
+    installApplication(channels);
 }
 
 }  // namespace vsk::test
