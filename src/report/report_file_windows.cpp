@@ -239,8 +239,16 @@ public:
             return;
         // The system's own call: the library's rename keeps no more of its error than "denied".
         const std::wstring target = pathOf(target_).wstring();
-        if (!MoveFileExW(pathOf(temp_).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            failReplacing(GetLastError(), target);
+        // A virus scanner looks at a fresh file for a moment; a program that keeps the report open
+        // is still there after half a second.
+        for (int attempt = 0;; ++attempt) {
+            if (MoveFileExW(pathOf(temp_).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                break;
+            const DWORD error = GetLastError();
+            if (attempt == 10 || !(heldElsewhere(error) || error == ERROR_ACCESS_DENIED))
+                failReplacing(error, target);
+            Sleep(50);
+        }
         temp_.clear();
     }
 
