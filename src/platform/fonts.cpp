@@ -13,11 +13,14 @@ const std::pair<std::string, std::vector<std::string>> blackletter{"Nosferatu", 
 
 const FaceRules& faceRules()
 {
-    // "MS Sans Serif" is a bitmap face in a few sizes; its outline counterpart has its measures.
+    // "MS Sans Serif" is a bitmap face made for a few sizes; taken at the nearest one its captions
+    // overflow their boxes. Its outline counterpart stands in, or Tahoma, which every Windows has
+    // (Wine too). Both run wider than the bitmap face the layouts were drawn for: narrowed to 85 %,
+    // every caption fits in Tahoma, the wider of the two.
     static const FaceRules rules{
-        {blackletter, {"MS Sans Serif", {"Microsoft Sans Serif", "Tahoma", "Arial"}}},
+        {blackletter, {"MS Sans Serif", {"Microsoft Sans Serif", "Tahoma"}}, {"Arial", {"Tahoma"}}},
         true,
-        100,
+        85,
     };
     return rules;
 }
