@@ -25,12 +25,16 @@ const std::wstring location1 = L"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::wstring location2 = L"SOFTWARE\\Microsoft\\Shared Tools Location";
 const QString unavailable = QString::fromUtf8("System-Informationen sind augenblicklich nicht verfügbar.");
 
-// The stand-in, built beside this test program.
+// The stand-in where the build made it, taken as a whole path before a test changes the
+// current folder (and with it, on Windows, the current drive).
+const fs::path builtMarker = fs::absolute(fs::path(std::u8string(u8"" VSK_SYS_INFO_MARKER)));
+
+// Beside this test program when it was copied with it, else where it was built.
 fs::path markerProgram()
 {
     const fs::path beside =
         fs::path(QCoreApplication::applicationDirPath().toStdWString()) / L"vsk_sys_info_marker.exe";
-    return fs::exists(beside) ? beside : fs::path(std::u8string(u8"" VSK_SYS_INFO_MARKER));
+    return fs::exists(beside) ? beside : builtMarker;
 }
 
 std::string utf8Of(const fs::path& path)
@@ -125,10 +129,12 @@ TEST_F(InfosRegistryTest, ValuesAbsentOrPointingNowhereGiveTheOneMessage)
         SCOPED_TRACE(c.what);
         values().remove(location1, L"PATH");
         values().remove(location2, L"MSINFO");
-        if (c.path)
+        if (c.path) {
             ASSERT_TRUE(values().setString(location1, L"PATH", *c.path));
-        if (c.folder)
+        }
+        if (c.folder) {
             ASSERT_TRUE(values().setString(location2, L"MSINFO", *c.folder));
+        }
         pressSysInfo();
         expectUnavailable(empty / L"started");
         forms::unload(QStringLiteral("Infos"));

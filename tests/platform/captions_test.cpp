@@ -5,6 +5,16 @@
 #include <algorithm>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <filesystem>
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#endif
+
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -29,10 +39,36 @@ const char* const kForms[] = {
     "City", "City2", "City3", "City4", "House", "House2", "House3", "House4",
 };
 
+#ifdef _WIN32
+// The blackletter face as the build knows it, taken as a whole path before a test changes the
+// current folder (and with it the current drive).
+const std::filesystem::path kBlackletter = std::filesystem::absolute(std::filesystem::path(VSK_BLACKLETTER_FONT_FILE));
+
+// Windows' offscreen platform reads no faces of the system: it is given the ones this Windows has,
+// and the blackletter face where it is not beside the test program.
+void addTheSystemsFaces()
+{
+    static bool added = false;
+    if (added || QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return;
+    added = true;
+    wchar_t windows[MAX_PATH] = {};
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    const QDir fonts(QString::fromWCharArray(windows) + QStringLiteral("/Fonts"));
+    for (const QString& file : fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    if (!QFontDatabase::hasFamily(QStringLiteral("Blankenburg_UNZ1A")))
+        QFontDatabase::addApplicationFont(QString::fromStdWString(kBlackletter.wstring()));
+}
+#endif
+
 class Captions : public vsk::test::UiTest {
 protected:
     Captions()
     {
+#ifdef _WIN32
+        addTheSystemsFaces();
+#endif
         vsk::defineAppForms();
         vsk::defineWeaponForms();
         vsk::defineCreatureForms();
