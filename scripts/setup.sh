@@ -21,8 +21,9 @@ packages=(
   # screenshots, the clipboard, and Debian's Python with its X library for the one driver
   xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data imagemagick qt6-qpa-plugins
   xclip python3 python3-xlib
-  # the Windows side: cross compiler, GoogleTest sources, Wine to run the tests
-  g++-mingw-w64-x86-64-posix googletest wine64
+  # the Windows side: cross compiler, GoogleTest sources, Wine to run the tests, and the faces a
+  # Windows machine has (bitmap "MS Sans Serif", Tahoma) for Wine's font folder
+  g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine
 )
 
 missing=()

@@ -1,12 +1,13 @@
 #include "app/command_line.h"
 
-#include <cstdio>
+#include <string>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/command_line_output.h"
 #include "vsk/app_info.h"
 
 namespace vsk {
@@ -158,15 +159,15 @@ std::optional<int> answerCommandLine(int argc, char** argv)
     const CommandLineAnswer answer = readCommandLine(arguments);
     if (answer.startWindows)
         return std::nullopt;
-    std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
-    std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+    // Where the answer goes is the system's matter: a terminal here, a console or a message box on Windows.
+    const std::string title = appinfo::title;
+    const bool written = platform::showCommandLineText(answer.standardOutput.toStdString(), false, title);
+    platform::showCommandLineText(answer.standardError.toStdString(), true, title);
     // A help text that never reached its reader (a full disk, a closed pipe) is no success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("vsk-utilities: Die Ausgabe konnte nicht geschrieben werden.\n", stderr);
-        std::fflush(stderr);
+    if (!written) {
+        platform::showCommandLineText("vsk-utilities: Die Ausgabe konnte nicht geschrieben werden.\n", true, title);
         return outputFailedExit;
     }
-    std::fflush(stderr);
     return answer.exitCode;
 }
 

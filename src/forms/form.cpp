@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include "forms/form_registry.h"
 #include "forms/keys.h"
 #include "forms/widgets.h"
+#include "platform/fonts.h"
 
 namespace vsk::forms {
 
@@ -63,8 +65,11 @@ Qt::Alignment horizontal(Align align)
 QFont fontOf(const Font& font)
 {
     QFont result = standardFont();
-    if (font.family)
+    if (font.family) {
         result = QFont(QString::fromUtf8(font.family));
+        if (platform::faceRules().outlineOnly)
+            result.setStyleStrategy(QFont::ForceOutline);
+    }
     if (font.points > 0)
         result.setPointSizeF(font.points);
     else if (font.family)
@@ -226,21 +231,24 @@ Qt::WindowFlags flagsFor(const FormProperties& properties)
 
 void installFontSubstitutions()
 {
-    // The decorative face is rare; a free blackletter face stands in where it is missing.
-    QFont::insertSubstitutions(QStringLiteral("Nosferatu"),
-                               {QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("Blankenburg")});
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    for (const std::string& file : platform::bundledFontFiles(programFolder.toStdString()))
+        QFontDatabase::addApplicationFont(QString::fromStdString(file));
+    for (const auto& [family, standIns] : platform::faceRules().standIns) {
+        QStringList faces;
+        for (const std::string& face : standIns)
+            faces.append(QString::fromStdString(face));
+        QFont::insertSubstitutions(QString::fromStdString(family), faces);
+    }
 }
 
 QFont standardFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
-    // The stand-in faces run wider than the bitmap face the layouts were drawn for; narrowed a
-    // little, the captions fit the boxes the tables give them.
-    font.setStretch(90);
+    font.setStretch(platform::faceRules().standardStretch);
+    if (platform::faceRules().outlineOnly)
+        font.setStyleStrategy(QFont::ForceOutline);
     return font;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/file_names.h"
 #include "report/report_file.h"
 
 namespace vsk {
@@ -61,6 +62,8 @@ void ReportChannel::open(const std::string& baseName)
         throw ReportError(name, "Der Bericht \"" + fileName_ + "\" ist noch nicht abgeschlossen.");
     if (const std::string found = controlCharacterIn(name); !found.empty())
         throw ReportError(name, "Der Dateiname enthält " + found + "; Steuerzeichen sind in Dateinamen nicht erlaubt.");
+    if (const auto refused = platform::refusedFileName(name))
+        throw ReportError(name, *refused);
     try {
         const std::string key = detail::heldKeyOf(detail::linkTarget(name));
         if (held_.holds(key))

@@ -35,6 +35,46 @@ constexpr int kMaxLinkHops = 40;
     failWith(ec.default_error_condition().value());
 }
 
+// An editor or a virus scanner that holds the file without sharing it: the C runtime calls that a
+// denied access, which would send the user looking for a write protection.
+const char* const kHeldElsewhere = "Die Datei wird von einem anderen Programm benutzt. Bitte die Datei dort schließen "
+                                   "und noch einmal speichern.";
+
+bool heldElsewhere(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+// After a failed _wfopen or _wopen.
+[[noreturn]] void failOpening(int error)
+{
+    if (error == EACCES && heldElsewhere(GetLastError()))
+        throw FileFailure{kHeldElsewhere};
+    failWith(error);
+}
+
+// After a failed MoveFileEx over target. The target was writable when the report began, so a
+// denied access without a write protection means another program has it open.
+[[noreturn]] void failReplacing(DWORD error, const std::wstring& target)
+{
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+    switch (error) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: throw FileFailure{kHeldElsewhere};
+    case ERROR_ACCESS_DENIED: readOnly ? failWith(EACCES) : throw FileFailure{kHeldElsewhere};
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: failWith(ENOENT);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: failWith(ENOSPC);
+    case ERROR_WRITE_PROTECT: failWith(EROFS);
+    case ERROR_NOT_SAME_DEVICE: failWith(EXDEV);
+    case ERROR_FILENAME_EXCED_RANGE: failWith(ENAMETOOLONG);
+    case ERROR_INVALID_NAME: failWith(EINVAL);
+    default: throw FileFailure{"Unbekannter Systemfehler (Nummer " + std::to_string(error) + ")."};
+    }
+}
+
 fs::path pathOf(const std::string& name)
 {
     try {
@@ -122,7 +162,7 @@ public:
         refuseAnythingButAFile(name);
         file_ = openFile(name, L"wb");
         if (!file_)
-            failWith(errno);
+            failOpening(errno);
         std::setvbuf(file_, nullptr, _IONBF, 0);
     }
     ~WindowsDirectFile() override
@@ -157,7 +197,7 @@ public:
             std::fclose(probe);
             targetExists = true;
         } else if (errno != ENOENT) {
-            failWith(errno);
+            failOpening(errno);
         }
         temp_ = tempNameBeside(target_);
         file_ = createNewFile(temp_);
@@ -166,11 +206,11 @@ public:
         const int error = errno;
         temp_.clear();
         if (!(targetExists && (error == EACCES || error == EPERM)))
-            failWith(error);
+            failOpening(error);
         // The folder takes no new file, but the report itself may be rewritten in place.
         file_ = openFile(target_, L"r+b");
         if (!file_)
-            failWith(errno);
+            failOpening(errno);
         inPlace_ = true;
     }
 
@@ -197,10 +237,18 @@ public:
             failWith(errno);
         if (inPlace_)
             return;
-        std::error_code ec;
-        fs::rename(pathOf(temp_), pathOf(target_), ec);
-        if (ec)
-            failWith(ec);
+        // The system's own call: the library's rename keeps no more of its error than "denied".
+        const std::wstring target = pathOf(target_).wstring();
+        // A virus scanner looks at a fresh file for a moment; a program that keeps the report open
+        // is still there after half a second.
+        for (int attempt = 0;; ++attempt) {
+            if (MoveFileExW(pathOf(temp_).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                break;
+            const DWORD error = GetLastError();
+            if (attempt == 10 || !(heldElsewhere(error) || error == ERROR_ACCESS_DENIED))
+                failReplacing(error, target);
+            Sleep(50);
+        }
         temp_.clear();
     }
 

@@ -46,6 +46,10 @@ TEST(ReportChannel, NamesTheFileBaseNamePlusTxtExactlyAsTyped)
         // Characters Windows allows in no file name.
         {"a*b?c", "a*b?c.txt"},
         {"<>|:\"\\", "<>|:\"\\.txt"},
+        // Names Windows keeps for its devices.
+        {"nul", "nul.txt"},
+        {"CON.txt", "CON.txt.txt"},
+        {"com1 ", "com1 .txt"},
 #endif
         {"%s %n $HOME", "%s %n $HOME.txt"},
         {"€ ½ ÿ", "€ ½ ÿ.txt"},

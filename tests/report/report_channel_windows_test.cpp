@@ -118,12 +118,26 @@ TEST(ReportChannelOnWindows, AFileHeldByAnotherChannelIsRefusedInAnyCase)
 
 TEST(ReportChannelOnWindows, NamesWindowsCannotTakeAreRefusedWithTheReason)
 {
-    const std::string invalid = "Der Dateiname ist ungültig.";
+    const auto invalid = [](const std::string& character) {
+        return "Der Dateiname enthält das Zeichen „" + character
+               + "“; die Zeichen < > : \" | ? * nimmt Windows in keinem Dateinamen an.";
+    };
+    const auto device = [](const std::string& stem) {
+        return "„" + stem + "“ ist unter Windows der Name eines Geräts, auch mit einer Endung; eine Datei dieses "
+               "Namens kann es nicht geben.";
+    };
     const struct {
         std::string baseName;
         std::string reason;
     } cases[] = {
-        {"a*b", invalid}, {"a?b", invalid}, {"a<b", invalid}, {"a>b", invalid}, {"a|b", invalid}, {"a\"b", invalid},
+        {"a*b", invalid("*")}, {"a?b", invalid("?")}, {"a<b", invalid("<")}, {"a>b", invalid(">")},
+        {"a|b", invalid("|")}, {"a\"b", invalid("\"")},
+        {"Waffe: Schwert", invalid(":")},
+        // Devices: Windows would open them, with any extension, and write no file.
+        {"CON", device("CON")}, {"prn", device("prn")}, {"Aux", device("Aux")}, {"nul", device("nul")},
+        {"nul.txt", device("nul")}, {"NUL .alt", device("NUL")}, {"com1", device("com1")}, {"LPT9", device("LPT9")},
+        {"COM\xC2\xB9", device("COM\xC2\xB9")}, {"datei/../aux", device("aux")},
+        {"Berichte./Schwert", "Der Name „Berichte.“ endet mit einem Punkt, den Windows stillschweigend wegließe."},
         {std::string(300, 'x'), "Der Dateiname ist zu lang."},
         {"datei/waffe", "Der Ordner existiert nicht."},  // a file where a folder should be
     };
