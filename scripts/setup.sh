@@ -23,6 +23,8 @@ packages=(
   xclip python3 python3-xlib
   # the Windows side: cross compiler, GoogleTest sources, Wine to run the tests
   g++-mingw-w64-x86-64-posix googletest wine64
+  # a folder that ignores case, as on a USB stick, for the report channel's tests: an exFAT image
+  exfatprogs exfat-fuse
 )
 
 missing=()
