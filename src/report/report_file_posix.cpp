@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -112,6 +113,8 @@ bool folderIsGone(const std::string& folder)
         return errno == ENOENT;
     return S_ISDIR(st.st_mode) && st.st_nlink == 0;
 }
+
+std::string spelledAsListed(const std::string& path);
 
 // How often a name is looked up again when another save gave it to a new file between opening
 // and locking; more than that many saves of one name at the same moment do not happen.
@@ -356,6 +359,8 @@ private:
             struct stat held {};
             if (targetFd_ >= 0 && ::fstat(targetFd_, &held) == 0 && sameFile(held, now))
                 return;
+            // Made meanwhile under another spelling, on a folder that ignores case.
+            target_ = spelledAsListed(target_);
             const int fd = openPlainFile(target_, false);
             if (fd < 0)
                 continue;  // gone again since the look
@@ -433,6 +438,18 @@ private:
 
     void renameIntoPlace()
     {
+        // Where there was no file, one that a wizard made in the last moment is not replaced
+        // unseen: it is checked like any earlier report.
+        if (targetFd_ < 0) {
+            if (::renameat2(AT_FDCWD, tempName_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) == 0) {
+                tempName_.clear();
+                return;
+            }
+            if (errno == EEXIST)
+                holdTarget();
+            else if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                failWith(errno);
+        }
         if (::rename(tempName_.c_str(), target_.c_str()) != 0)
             failWith(errno);
         tempName_.clear();

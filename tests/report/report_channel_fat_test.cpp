@@ -136,3 +136,21 @@ TEST_F(FatFolder, ASaveUnderAnotherSpellingReplacesTheReportAndLeavesNothingElse
         EXPECT_EQ(entriesOf("."), Names{"waffe.txt"});
     }
 }
+
+// A save through a named temporary file gives way to a wizard of another copy that made the file
+// under another spelling while the save was under way.
+TEST_F(FatFolder, ASaveGivesWayToAWizardThatMadeTheFileMeanwhile)
+{
+    HeldFiles held;
+    ReportChannel weapon(Mode::Replace, held);
+    weapon.open("burg");
+    weapon.writeLine("WAFFE");
+    OtherCopy city;
+    ASSERT_EQ(city.open(Mode::Direct, "BURG"), "");
+    EXPECT_EQ(city.writeLine("STADT"), "");
+    EXPECT_EQ(city.flush(), "");
+    EXPECT_EQ(errorOf([&] { weapon.close(); }).reason(), kHeld);
+    EXPECT_EQ(city.close(), "");
+    EXPECT_EQ(readBytes("burg.txt"), "STADT\r\n");
+    EXPECT_EQ(entriesOf("."), Names{"BURG.txt"});
+}
