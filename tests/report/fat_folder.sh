@@ -21,7 +21,8 @@ if [ "$action" = unmount ]; then
   exit 0
 fi
 
-rm -rf "$dir"
+# What an interrupted run left behind goes first.
+bash "${BASH_SOURCE[0]}" unmount "$dir"
 mkdir -p "$dir/mnt"
 why_not() {
   echo "$*" >"$dir/why-not"
