@@ -24,6 +24,8 @@ packages=(
   # the Windows side: cross compiler, GoogleTest sources, Wine to run the tests, and the faces a
   # Windows machine has (bitmap "MS Sans Serif", Tahoma) for Wine's font folder
   g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine
+  # a folder that ignores case, as on a USB stick, for the report channel's tests: an exFAT image
+  exfatprogs exfat-fuse
 )
 
 missing=()

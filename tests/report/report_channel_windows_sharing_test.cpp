@@ -75,9 +75,9 @@ TEST(ReportChannelOnWindows, AReportHeldByAnotherProgramIsRefusedAtOpenAndStays)
     }
 }
 
-// The other program takes the file while the report is being written: the replacement is ready
-// but cannot take the earlier report's place.
-TEST(ReportChannelOnWindows, AReportTakenByAnotherProgramBeforeCommitStaysAndNothingIsLeftBehind)
+// While a report is being saved it keeps its earlier file open for itself: another program
+// cannot take the file half-way, and the save ends with the new report and nothing else.
+TEST(ReportChannelOnWindows, AnotherProgramCannotTakeTheEarlierReportWhileItIsBeingReplaced)
 {
     for (DWORD share : kShares) {
         SCOPED_TRACE("share " + std::to_string(share));
@@ -87,13 +87,15 @@ TEST(ReportChannelOnWindows, AReportTakenByAnotherProgramBeforeCommitStaysAndNot
         ReportChannel channel(Mode::Replace, held);
         channel.open("Schwert");
         channel.writeLine("neu");
-        HeldByAnotherProgram other(folder.path() / L"Schwert.txt", share);
-        const ReportError error = errorOf([&] { channel.close(); });
-        EXPECT_EQ(error.fileName(), "Schwert.txt");
-        EXPECT_EQ(error.reason(), kHeldElsewhere);
-        EXPECT_FALSE(channel.isOpen());
-        other.release();
-        EXPECT_EQ(readBytes(folder.path() / L"Schwert.txt"), kEarlier);
+        const HANDLE other = CreateFileW((folder.path() / L"Schwert.txt").c_str(), GENERIC_READ, share, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const DWORD error = GetLastError();
+        if (other != INVALID_HANDLE_VALUE)
+            CloseHandle(other);
+        EXPECT_EQ(other, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(error, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+        channel.close();
+        EXPECT_EQ(readBytes(folder.path() / L"Schwert.txt"), "neu\r\n");
         EXPECT_EQ(entriesOf(folder.path()), Names{"Schwert.txt"});
     }
 }

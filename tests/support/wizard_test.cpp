@@ -205,7 +205,8 @@ void WizardTest::expectClickFailsOnAFullDisk(const char* form, const char* butto
     const std::string before = readBytes(base + ".txt");
     recorder_.clear();
     {
-        FileSizeLimit full(before.size());
+        // Room for one byte more: the failing block is cut in its first line, and taken back.
+        FileSizeLimit full(before.size() + 1);
         click(form, button);
     }
     ASSERT_NO_FATAL_FAILURE(
