@@ -163,17 +163,20 @@ std::ifstream openForReading(const fs::path& path)
     return in;
 }
 
-// "17,3 MiB", rounded down to a tenth so that a file just over the bound never reads as 16,0.
-std::string mebibytes(std::uintmax_t bytes)
+// "17,3 MiB", rounded down to a tenth; a file just over the bound is "mehr als 16 MiB" rather
+// than a puzzling "16,0 MiB".
+std::string sizeOf(std::uintmax_t bytes)
 {
-    const std::uintmax_t tenths = bytes * 10 / (1024 * 1024);
+    const std::uintmax_t tenths = bytes / (1024 * 1024) * 10 + bytes % (1024 * 1024) * 10 / (1024 * 1024);
+    if (tenths <= kMaxReportFileSize / (1024 * 1024) * 10)
+        return "mehr als 16 MiB";
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " MiB";
 }
 
 // size 0: grown past the bound while it was read.
 [[noreturn]] void refuseTooLarge(std::uintmax_t size)
 {
-    const std::string shown = size > kMaxReportFileSize ? mebibytes(size) : "über 16 MiB";
+    const std::string shown = sizeOf(size);
     throw ReportFormatError("Die Datei ist zu groß (" + shown +
                             "); ein Bericht ist nie größer als 16 MiB, darum wird sie nicht gelesen.");
 }
