@@ -23,20 +23,6 @@ constexpr char32_t kHighTable[32] = {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
@@ -84,17 +70,26 @@ bool isUtf8WithNonAscii(std::string_view text)
 
 std::string utf8FromWindows1252(std::string_view bytes)
 {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
+    // Every byte becomes at most three: room for all of them first, then the real length.
+    std::string out(bytes.size() * 3, '\0');
+    char* to = out.data();
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80)
-            out += c;
-        else if (b < 0xA0)
-            appendUtf8(out, kHighTable[b - 0x80] != 0 ? kHighTable[b - 0x80] : U'\uFFFD');
-        else
-            appendUtf8(out, b);
+        if (b < 0x80) {
+            *to++ = c;
+            continue;
+        }
+        const char32_t u = b >= 0xA0 ? b : kHighTable[b - 0x80] != 0 ? kHighTable[b - 0x80] : U'\uFFFD';
+        if (u < 0x800) {
+            *to++ = static_cast<char>(0xC0 | (u >> 6));
+            *to++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            *to++ = static_cast<char>(0xE0 | (u >> 12));
+            *to++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (u & 0x3F));
+        }
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 
@@ -194,12 +189,12 @@ std::string readReportFile(const std::string& name)
     std::ifstream in = openForReading(path);
     // The size may have changed since it was asked: read in pieces and stop past the bound.
     std::string bytes;
-    bytes.reserve(ec ? 0 : static_cast<std::size_t>(size) + 1);
-    constexpr std::size_t kPiece = 1024 * 1024;
+    std::size_t piece = ec ? 64 * 1024 : static_cast<std::size_t>(size) + 1;
     std::size_t got = 0;
     while (in) {
-        bytes.resize(got + kPiece);
-        in.read(bytes.data() + got, static_cast<std::streamsize>(kPiece));
+        bytes.resize(got + piece);
+        in.read(bytes.data() + got, static_cast<std::streamsize>(piece));
+        piece = 1024 * 1024;
         got += static_cast<std::size_t>(in.gcount());
         if (got > kMaxReportFileSize)
             refuseTooLarge(0);
@@ -299,16 +294,23 @@ ReportLines reportLinesOf(std::string_view bytes)
     ReportLines result;
     result.text = decodeReportText(bytes);
     const std::string_view text = result.text;
+    const std::size_t n = text.size();
+    // Counted first: a file of millions of short lines holds its lines once, not once and a half.
+    std::size_t ends = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        ends += text[i] == '\n' || (text[i] == '\r' && (i + 1 == n || text[i + 1] != '\n'));
+    result.lines.reserve(ends + 1);
     std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            result.lines.push_back(text.substr(start));
-            break;
-        }
-        result.lines.push_back(text.substr(start, end - start));
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        result.lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
     }
+    if (start < n)
+        result.lines.push_back(text.substr(start));
     return result;
 }
 
