@@ -175,6 +175,7 @@ WeaponSheet readWeapon(const std::vector<std::string_view>& lines, const LineRul
             }
         WeaponSheet ignored;
         readMiddle(r, q, ignored);
+        r.mismatch(q + 3, inQuotes(kGameValues));  // not reached: that place has no heading either
     }
     s.name = name;
     s.category = category;
