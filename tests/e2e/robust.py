@@ -28,23 +28,11 @@ import zlib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import forms  # noqa: E402
+import liveness  # noqa: E402
 from xsession import Program, SessionError, XSession, make_workdir, sanitizer_report  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_NOTICE = "(c) Brannholt's Werkstatt - Werkzeuge für Spielleiter"
-ALIVE_TIMEOUT = 2.0
-# The suite types far faster than a person: each key it sends may cost the program this much
-# before the bound starts. A key in a box costs what Qt takes to lay out the box's whole line
-# again: nothing to speak of for what a person types, 15 to 25 ms sanitized for a pasted 100 KB,
-# as much again for each further 100 KB, and once, with a dozen programs side by side, over 150 ms.
-# A hang outlasts any such bound.
-PER_KEY = 0.05
-PER_KEY_PER_BIG_PASTE = 0.25
-# However much was pasted and typed: a program that has not caught up by then hangs.
-LONGEST_ANSWER = 120.0
-# How long the program may run on without a window: on its way out a sanitizer build looks for
-# leaks first, which takes seconds on a busy machine.
-WINDOWLESS_TIMEOUT = 20.0
 
 # How each report begins (its banner, from the expected reports) and how a complete one ends.
 BANNERS = {"weapon": "weapon.txt", "creature": "creature.txt", "city": "city_finished.txt", "house": "house.txt"}
@@ -165,6 +153,8 @@ class Worker:
         self.timing = {}
         self.ends = {}
         self.trace = bool(os.environ.get("VSK_ROBUST_TRACE"))
+        # The longest wait for an answer: seconds, the program's processor seconds in it, the action.
+        self.longest_wait = (0.0, 0.0, -1)
         self.restarted_at = None
         self.last_forms = set()
         self.last_active = None
@@ -358,9 +348,6 @@ class Worker:
             data, _ = clipboard_data("text", self.rng.randrange(1 << 30))
             self.session.set_clipboard(data)
         self.program.start()
-        # Big texts on the clipboard since the start, and the pastes that may have put one in a box.
-        self.big_clip = False
-        self.big_pastes = 0
         self.forms_earlier = 1
         self.launcher_closed_by = -10
         self.launcher_seen = True
@@ -418,38 +405,49 @@ class Worker:
         self.start_program()
 
     def alive(self, forms_before, index):
-        """The program answers within the bound; it may have ended by design."""
-        deadline = time.monotonic() + WINDOWLESS_TIMEOUT
+        """The program answers, however long its work takes while it makes progress; it may have
+        ended by design."""
+        windowless = None
         while True:
             if not self.program.running():
                 self.ended(forms_before, index)
-                deadline = time.monotonic() + WINDOWLESS_TIMEOUT
+                windowless = None
                 continue
             windows = self.program.windows()
             if not windows:
-                # Between two windows (a title screen giving way to its editor), or on the way out.
-                if time.monotonic() > deadline:
-                    raise Fault("the program runs on without any window")
+                # Between two windows (a title screen giving way to its editor), or on the way
+                # out, where a sanitizer build looks for leaks first.
+                windowless = windowless or liveness.Watch(self.program.pid)
+                verdict = windowless.look()
+                if verdict.fault:
+                    raise Fault(f"the program runs on without any window: {verdict.text}")
                 time.sleep(0.02)
                 continue
+            windowless = None
             # The program answers a ping before it has handled the input that came with it; the
             # answer to a second ping comes after that input was handled, so that one waits for it.
-            per_key = PER_KEY + PER_KEY_PER_BIG_PASTE * self.big_pastes
-            bound = min(ALIVE_TIMEOUT + per_key * keys_of(self.actions[-1] if self.actions else {}), LONGEST_ANSWER)
-            if (self.session.ping([w.id for w in windows], ALIVE_TIMEOUT) is not None
-                    and self.session.ping([w.id for w in windows], bound) is not None):
-                return self.program.windows() or windows
-            if not self.program.running():
-                continue
-            # Windows that closed meanwhile never answer: ask the ones still there.
-            still = [w for w in self.program.windows() if any(w.id == v.id for v in windows)]
-            if len(still) < len(windows):
-                continue
-            time.sleep(0.5)
-            report = sanitizer_report(self.program.log_text()[self.log_offset:])
-            if report:
-                raise Fault(f"the program crashed: {report}")
-            raise Fault(f"the program does not answer within {bound:.1f} s (windows {windows})")
+            wids = [w.id for w in windows]
+
+            def still_there():
+                return (self.program.running()
+                        and len([w for w in self.program.windows() if w.id in wids]) == len(wids))
+            try:
+                if all(liveness.answers(self.session, self.program.pid, wids, still_there,
+                                        on_wait=lambda watch: self.note_wait(watch, index))
+                       for _ in range(2)):
+                    return self.program.windows() or windows
+            except liveness.Unanswered as e:
+                self.note_wait(e.watch, index)
+                report = sanitizer_report(self.program.log_text()[self.log_offset:])
+                if report:
+                    raise Fault(f"the program crashed: {report}")
+                raise Fault(f"the program does not answer: {e.verdict.text} (windows {windows})")
+            # The program ended or a window closed meanwhile: look again.
+
+    def note_wait(self, watch, index):
+        """The longest wait for an answer, for the summary."""
+        if watch.waited > self.longest_wait[0]:
+            self.longest_wait = (watch.waited, watch.cpu, index)
 
     # --- choosing an action ---
 
@@ -687,14 +685,6 @@ class Worker:
                 s.click(x, y, a["button"], a.get("repeat", 1))
         return None
 
-    def count_big_pastes(self, action):
-        """Once a big text was on the clipboard, any paste may add one to a box: a copy of it, or a
-        selection of what a box holds, travels on."""
-        if action["do"] == "clip":
-            self.big_clip = self.big_clip or action["kind"] in ("big", "big-line")
-        elif self.big_clip and pastes_of(action):
-            self.big_pastes += pastes_of(action)
-
     def rng_title_button(self, a):
         if "button" not in a:
             a["button"] = self.rng.choice(["ArmoryTitel.Command1", "CreaturesTitel.Command1", "CityTitel.Command1"])
@@ -744,7 +734,6 @@ class Worker:
                     self.launcher_closed_by = index
                 self.last_starts = [self.last_starts[1], time.time_ns()]
                 skipped = self.perform(action, windows)
-                self.count_big_pastes(action)
                 had_launcher = self.launcher_seen
                 self.last_forms = {forms.form_of(w) for w in windows}
                 windows = self.alive(min(forms_before, self.forms_earlier), index)
@@ -830,22 +819,6 @@ def menu_exit_typed(actions):
     return opened and last["do"] == "type" and re.search(r"[bB].*[ \n]", last["text"], re.S) is not None
 
 
-def pastes_of(action):
-    """How many pastes an action makes: by key, by the middle button, or as a paste."""
-    if action.get("do") == "paste":
-        return 1
-    if action.get("do") == "click" and action.get("button") == 2:
-        return action.get("repeat", 1)
-    return sum(k in ("ctrl+v", "shift+Insert") for k in action.get("keys", ()))
-
-
-def keys_of(action):
-    """How many keys an action sends."""
-    if action.get("do") in ("type", "fill"):
-        return len(action["text"]) + 2
-    return len(action.get("keys", ()))
-
-
 def signal_name(status):
     if status is not None and status < 0:
         try:
@@ -870,7 +843,8 @@ def worker_main(args):
     w = Worker(args, args.seed, args.actions, args.out)
     fault = w.run(replay)
     result = {"seed": args.seed, "actions": w.done, "seconds": round(w.elapsed, 1), "restarts": w.restarts,
-              "reports": w.reports, "fault": fault, "windows": w.visits, "ends": w.ends,
+              "reports": w.reports, "fault": fault,
+              "longest_wait": [round(w.longest_wait[0], 1), round(w.longest_wait[1], 1), w.longest_wait[2]], "windows": w.visits, "ends": w.ends,
               "slowest": sorted(([k, v[0], round(v[1], 1), round(v[2], 2)] for k, v in w.timing.items()),
                                 key=lambda e: -e[2])[:5]}
     with open(os.path.join(args.out, "result.json"), "w", encoding="utf-8") as f:
@@ -969,6 +943,10 @@ def main():
         print(f"robust: program {n} (seed {wseed}): {result['actions']} actions in {result['seconds']} s "
               f"({rate:.1f}/s), ends by design: {ends}; "
               f"{result.get('reports', 0)} confirmed reports checked", flush=True)
+        waited, cpu, at = result.get("longest_wait", [0, 0, -1])
+        if waited >= 1:
+            print(f"robust:   longest wait for an answer: {waited} s after action {at}, "
+                  f"{cpu} s of the program's processor time in it", flush=True)
         seen = result.get("windows", {})
         print("robust:   steps with each window open: "
               + ", ".join(f"{k} {v}" for k, v in sorted(seen.items())), flush=True)

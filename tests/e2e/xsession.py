@@ -255,6 +255,10 @@ class XSession:
         """The first of the windows WIDS (one or several of one client) whose client answers
         _NET_WM_PING within TIMEOUT seconds, or None. Any answer shows the event loop runs; a
         window that is closing never answers."""
+        return self.wait_ping(self.send_ping(wids), timeout)
+
+    def send_ping(self, wids):
+        """Sends _NET_WM_PING to each of the windows WIDS; gives {serial: window} to wait for."""
         if isinstance(wids, int):
             wids = [wids]
         ping = self.atom("_NET_WM_PING")
@@ -269,6 +273,12 @@ class XSession:
             except xerror.XError:
                 pass
         self.x.flush()
+        return waiting
+
+    def wait_ping(self, waiting, timeout):
+        """The window of the first answer to one of the pings WAITING ({serial: window}, from
+        send_ping) within TIMEOUT seconds, or None."""
+        ping = self.atom("_NET_WM_PING")
         deadline = time.monotonic() + timeout
         while True:
             while self.x.pending_events():
