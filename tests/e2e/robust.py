@@ -155,6 +155,7 @@ class Worker:
         self.trace = bool(os.environ.get("VSK_ROBUST_TRACE"))
         # The longest wait for an answer: seconds, the program's processor seconds in it, the action.
         self.longest_wait = (0.0, 0.0, -1)
+        self.long_waits = []
         self.restarted_at = None
         self.last_forms = set()
         self.last_active = None
@@ -445,7 +446,9 @@ class Worker:
             # The program ended or a window closed meanwhile: look again.
 
     def note_wait(self, watch, index):
-        """The longest wait for an answer, for the summary."""
+        """The longest wait for an answer, for the summary; every long one in the result."""
+        if watch.waited >= 2:
+            self.long_waits.append([index, round(watch.waited, 1), round(watch.cpu, 2)])
         if watch.waited > self.longest_wait[0]:
             self.longest_wait = (watch.waited, watch.cpu, index)
 
@@ -828,6 +831,29 @@ def signal_name(status):
     return "exit status"
 
 
+# The seed where the tree is no git checkout (a source archive): fixed, so a rerun repeats the run.
+FALLBACK_SEED = 271828
+
+
+def seed_of(text):
+    """The seed TEXT names (a number, "commit" or "fresh") and how it came about, for the banner."""
+    if text == "fresh":
+        return int.from_bytes(os.urandom(4), "big") % 10**9, " (fresh)"
+    if text != "commit":
+        try:
+            return int(text), ""
+        except ValueError:
+            raise SystemExit(f"robust: --seed takes a number, 'commit' or 'fresh', not {text!r}")
+    try:
+        head = subprocess.run(["git", "-C", HERE, "rev-parse", "HEAD"], capture_output=True, text=True,
+                              timeout=30).stdout.strip()
+    except (OSError, subprocess.SubprocessError):
+        head = ""
+    if len(head) < 8:
+        return FALLBACK_SEED, " (fixed: not a git checkout)"
+    return int(head[:8], 16) % 10**9, f" (from commit {head[:12]})"
+
+
 def interrupted(*_):
     raise KeyboardInterrupt
 
@@ -844,6 +870,7 @@ def worker_main(args):
     fault = w.run(replay)
     result = {"seed": args.seed, "actions": w.done, "seconds": round(w.elapsed, 1), "restarts": w.restarts,
               "reports": w.reports, "fault": fault,
+              "long_waits": w.long_waits,
               "longest_wait": [round(w.longest_wait[0], 1), round(w.longest_wait[1], 1), w.longest_wait[2]], "windows": w.visits, "ends": w.ends,
               "slowest": sorted(([k, v[0], round(v[1], 1), round(v[2], 2)] for k, v in w.timing.items()),
                                 key=lambda e: -e[2])[:5]}
@@ -855,7 +882,9 @@ def worker_main(args):
 def main():
     p = argparse.ArgumentParser(description="Random robustness suite over the whole program.")
     p.add_argument("--program", required=True)
-    p.add_argument("--seed", type=int, help="the run's seed (default: a new one, printed)")
+    p.add_argument("--seed",
+                   help="the run's seed: a number; 'commit' (the default) for one derived from the commit "
+                   "checked out, so that a rerun of a commit runs the same actions; 'fresh' for a new one")
     p.add_argument("--actions", type=int, default=2000, help="actions in all, shared among the programs")
     p.add_argument("--workers", type=int, help="programs in parallel, each on its own X display")
     p.add_argument("--replay", help="an action list (actions.jsonl) to play instead of random actions")
@@ -866,8 +895,9 @@ def main():
     p.add_argument("--worker", action="store_true", help=argparse.SUPPRESS)
     args = p.parse_args()
     # The test command may fix the seed or the number of actions from outside.
-    if args.seed is None and os.environ.get("VSK_ROBUST_SEED"):
-        args.seed = int(os.environ["VSK_ROBUST_SEED"])
+    if args.seed is None:
+        args.seed = os.environ.get("VSK_ROBUST_SEED") or "commit"
+    args.seed, seed_origin = seed_of(args.seed)
     if os.environ.get("VSK_ROBUST_ACTIONS") and not args.worker:
         args.actions = int(os.environ["VSK_ROBUST_ACTIONS"])
     args.program = os.path.abspath(args.program)
@@ -888,7 +918,7 @@ def main():
             print(f"robust: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
             return 1
     forms.controls()   # fails loudly when a form's table can no longer be read
-    seed = args.seed if args.seed is not None else int.from_bytes(os.urandom(4), "big") % 10**9
+    seed = args.seed
     if args.replay:
         workers = 1
     else:
@@ -896,7 +926,7 @@ def main():
         workers = args.workers or max(2, min(8, cores // 2))
         workers = max(1, min(workers, args.actions))
     per = math.ceil(args.actions / workers)
-    print(f"robust: seed {seed}, {args.actions if not args.replay else 'replayed'} actions, "
+    print(f"robust: seed {seed}{seed_origin}, {args.actions if not args.replay else 'replayed'} actions, "
           f"{workers} program(s) in parallel", flush=True)
     replay_copy = None
     if args.replay:
