@@ -291,6 +291,29 @@ class XSession:
                 return None
             select.select([self.x.display.socket], [], [], remaining)
 
+    def wm_caught_up(self, timeout=20):
+        """Waits until the window manager has handled what reached it so far (a click on a close
+        box): it answers a _NET_REQUEST_FRAME_EXTENTS, sent after that, in order. False where it
+        does not support the request or did not answer in time."""
+        supported = self._prop(self.root.id, "_NET_SUPPORTED") or []
+        if self.atom("_NET_REQUEST_FRAME_EXTENTS") not in supported:
+            return False
+        probe = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        try:
+            message = xevent.ClientMessage(window=probe, client_type=self.atom("_NET_REQUEST_FRAME_EXTENTS"),
+                                           data=(32, [0, 0, 0, 0, 0]))
+            self.root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+            self.x.flush()
+            try:
+                self.wait_until(lambda: self._prop(probe.id, "_NET_FRAME_EXTENTS") is not None,
+                                "the window manager's answer", timeout)
+            except SessionError:
+                return False
+            return True
+        finally:
+            probe.destroy()
+            self.x.flush()
+
     # --- the user's input ---
 
     def xdo(self, *args, timeout=30):
