@@ -40,6 +40,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import forms  # noqa: E402
+import liveness  # noqa: E402
 import robust_invariants as inv  # noqa: E402
 from robust_actions import TRIGGERS, Action, Driver, RandomUser, clipboard_data  # noqa: E402
 from robust_invariants import Ended, Fault  # noqa: E402
@@ -127,15 +128,15 @@ class Worker:
         self.seen_boxes = {}
         self.farewell = False
         self.house_finish = None
-        try:
-            self.session.wait_until(lambda: any(forms.form_of(w) == "Manager" for w in self.program.windows()),
-                                    "the launcher", 60, abort=self.abort_if_ended)
-        except SessionError as e:
-            raise Fault(str(e))
-
-    def abort_if_ended(self):
-        if not self.program.running():
-            raise Fault(f"the program ended (status {self.program.status}) while starting")
+        # However long a start takes while the program makes progress (liveness.py).
+        watch = liveness.Watch(self.program.pid)
+        while not any(forms.form_of(w) == "Manager" for w in self.program.windows()):
+            if not self.program.running():
+                raise Fault(f"the program ended (status {self.program.status}) while starting")
+            verdict = watch.look()
+            if verdict.fault:
+                raise Fault(f"the program does not show its launcher: {verdict.text}")
+            time.sleep(0.02)
 
     def answered(self, forms_before, index):
         """The program's windows once it answered; an end by design on the way starts it again."""

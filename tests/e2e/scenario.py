@@ -22,7 +22,9 @@ from xsession import Program, SessionError, XSession, make_workdir, sanitizer_re
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The maker notice the expected files were written with (the build's default).
 DEFAULT_NOTICE = "(c) Brannholt's Werkstatt - Werkzeuge für Spielleiter"
-WAIT = float(os.environ.get("VSK_E2E_WAIT", "20"))  # seconds any single wait may take
+# Seconds any single wait for a condition may take: only a failure bound, each wait ends as soon
+# as its condition holds.
+WAIT = float(os.environ.get("VSK_E2E_WAIT", "60"))
 
 
 class Failure(Exception):

@@ -330,7 +330,7 @@ class XSession:
             return
         for combination in keys:
             self.send_keys(window, combination)
-            time.sleep(delay / 1000)
+            time.sleep(delay / 1000)   # a person's pace between keys, as xdotool's --delay; no wait for the program
 
     MODIFIERS = {"alt": ("Alt_L", X.Mod1Mask), "ctrl": ("Control_L", X.ControlMask),
                  "shift": ("Shift_L", X.ShiftMask), "super": ("Super_L", X.Mod4Mask)}
