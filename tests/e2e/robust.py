@@ -292,6 +292,9 @@ def write_actions(path, actions):
 
 
 def interrupted(*_):
+    # Ended from outside (timeout signals the whole group, then the runner its workers): the
+    # second signal must not cut short the cleanup the first one began.
+    signal.signal(signal.SIGTERM, signal.SIG_IGN)
     raise KeyboardInterrupt
 
 
