@@ -458,7 +458,8 @@ class XSession:
 
 
 class Program:
-    """The program in its own folder with a clean environment; its output goes to a log."""
+    """The program in its own folder with a clean environment; its output goes to a log.
+    EXECUTABLE is its path, or its whole command line as a list (a program run through a loader)."""
 
     def __init__(self, executable, session, cwd, home, log_path, extra_env=None):
         self.executable = executable
@@ -490,7 +491,8 @@ class Program:
         env.setdefault("LSAN_OPTIONS", LSAN_SUPPRESSIONS)
         self.status = None
         with open(self.log_path, "ab") as log:
-            self.process = subprocess.Popen([self.executable], cwd=self.cwd, env=env, stdout=log,
+            command = [self.executable] if isinstance(self.executable, str) else list(self.executable)
+            self.process = subprocess.Popen(command, cwd=self.cwd, env=env, stdout=log,
                                             stderr=subprocess.STDOUT, start_new_session=True)
 
     def running(self):
