@@ -1,0 +1,182 @@
+# The installed Windows program, started under Wine from its Start-menu entry on an X server of
+# its own, saves a weapon through its windows with the end-to-end suite's driver; the report must
+# be the suite's expected bytes and stand in the folder the entry promises.
+#   drive_installed.py WINE PREFIX SHORTCUT REPORT_FOLDER FAILURE_FOLDER
+# SHORTCUT is the .lnk (a Unix path); Wine's start opens it as Explorer does, through the link's
+# target and working folder. REPORT_FOLDER (a Unix path) is where the report must appear.
+
+import os
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "tests", "e2e")))
+
+import forms  # noqa: E402
+import scenario  # noqa: E402
+from scenario import DEFAULT_NOTICE, Scenario  # noqa: E402
+from xsession import Window, make_workdir  # noqa: E402
+from Xlib import X  # noqa: E402
+
+PROGRAM_NAME = "vsk-utilities.exe"
+
+
+class WineProgram:
+    """The program as Wine runs it: started through its shortcut, so the process that runs it is
+    not a child of ours; it is found by its command line in our Wine prefix."""
+
+    def __init__(self, wine, prefix, shortcut, session, log_path):
+        self.wine = wine
+        self.prefix = prefix
+        self.shortcut = shortcut
+        self.session = session
+        self.log_path = log_path
+        self.process = None  # the scenario's marker that the program still runs
+        self.status = None   # its exit status is Wine's to know, not ours
+        self.starter = None
+
+    def env(self):
+        env = dict(self.session.env)
+        env.update(WINEPREFIX=self.prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d")
+        return env
+
+    def pids(self):
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    cmdline = f.read()
+                with open(f"/proc/{entry}/environ", "rb") as f:
+                    environ = f.read().split(b"\0")
+            except OSError:
+                continue
+            if PROGRAM_NAME.encode() in cmdline and f"WINEPREFIX={self.prefix}".encode() in environ:
+                found.append(int(entry))
+        return found
+
+    @property
+    def pid(self):
+        pids = self.pids()
+        return pids[0] if pids else None
+
+    def start(self):
+        import subprocess
+        with open(self.log_path, "ab") as log:
+            self.starter = subprocess.Popen([self.wine, "start", "/unix", self.shortcut], env=self.env(),
+                                            cwd=self.prefix, stdout=log, stderr=subprocess.STDOUT,
+                                            start_new_session=True)
+        self.process = self.starter
+
+    def running(self):
+        if self.process is None:
+            return False
+        return bool(self.pids())
+
+    def windows(self):
+        """The viewable top-level windows of the program: the managed ones, and the unmanaged
+        (override-redirect) ones Wine makes of windows without a title bar."""
+        pids = set(self.pids())
+        if not pids:
+            return []
+        s = self.session
+        result = []
+        for wid in s._prop(s.root.id, "_NET_CLIENT_LIST") or []:
+            owner = s._prop(wid, "_NET_WM_PID")
+            if owner and owner[0] in pids:
+                w = s.window(wid)
+                if w is not None:
+                    result.append(w)
+        for child in s.root.query_tree().children:
+            try:
+                attributes = child.get_attributes()
+            except Exception:
+                continue
+            if not attributes.override_redirect or attributes.map_state != X.IsViewable:
+                continue
+            owner = s._prop(child.id, "_NET_WM_PID")
+            if owner and owner[0] not in pids:
+                continue
+            w = s.window(child.id)
+            if w is not None and w.width > 50 and w.height > 50:
+                result.append(Window(w.id, w.title, w.x, w.y, w.width, w.height, False, None))
+        return result
+
+    def stop(self):
+        import subprocess
+        if self.pids():
+            subprocess.run([os.path.join(os.path.dirname(self.wine), "wineserver"), "-k"], env=self.env(),
+                           timeout=60, check=False)
+        if self.starter is not None and self.starter.poll() is None:
+            self.starter.kill()
+
+    def log_text(self):
+        try:
+            with open(self.log_path, "rb") as f:
+                return f.read().decode("utf-8", "replace")
+        except OSError:
+            return ""
+
+
+class InstalledScenario(Scenario):
+    def __init__(self, wine, prefix, shortcut, report_folder, failures):
+        self.name = "installed"
+        self.notice = DEFAULT_NOTICE
+        self.failures = failures
+        self.work = make_workdir("vsk-installed.")
+        self.cwd = report_folder
+        from xsession import XSession
+        self.session = XSession(self.work, log=self.log)
+        self.program = WineProgram(wine, prefix, shortcut, self.session, os.path.join(self.work, "program.log"))
+        self.expect_exit_now = False
+        self.launcher = None
+        self.launcher_dy = 0
+
+    def expect_ended(self):
+        self.expect_exit_now = True
+        self.poll("the program to end", lambda: not self.program.running())
+        self.program.process = None
+        self.log("the program ended")
+
+
+def run(t):
+    launcher = t.wait_for_launcher()
+    if not os.path.isdir(t.cwd):
+        t.fail(f"the Start-menu entry started the program, but the report folder {t.cwd} does not exist")
+    t.log(f"the launcher is up; the report folder {t.cwd} holds {sorted(os.listdir(t.cwd))}")
+    t.expect_folder_holds()
+    t.click(launcher, "Manager.Command1", t.launcher_dy)
+    title = t.wait_for_title_screen()
+    t.click(title, "ArmoryTitel.Command1")
+    armory = t.wait_for_window("VSK-Armory")
+    # The focus starts in the weapon's name.
+    t.type_text("Dolch")
+    t.click(armory, "Armory.Text12")
+    t.type_text("dolch")
+    t.click(armory, "Armory.Command1")
+    box = t.wait_for_dialog("Hinweis")
+    t.dismiss_dialog(box)
+    t.expect_file("dolch.txt", "save_missing_folder.txt")
+    t.expect_folder_holds("dolch.txt")
+    # The farewell ends the program.
+    t.activate(launcher)
+    t.key("ctrl+q")
+    box = t.wait_for_dialog(forms.FAREWELL_TITLE)
+    t.dismiss_dialog(box)
+    t.expect_ended()
+    time.sleep(0.5)
+    t.expect_folder_holds("dolch.txt")
+
+
+def main(argv):
+    if len(argv) != 6:
+        print(f"usage: {argv[0]} WINE PREFIX SHORTCUT REPORT_FOLDER FAILURE_FOLDER", file=sys.stderr)
+        return 2
+    wine, prefix, shortcut, report_folder, failures = argv[1:]
+    sys.modules.setdefault("scenario", scenario)
+    return InstalledScenario(wine, prefix, shortcut, report_folder, failures).run(run)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
