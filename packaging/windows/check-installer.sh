@@ -106,7 +106,7 @@ note "the uninstaller is registered under $key"
 # The Start-menu entry: the starter, with the program's icon; the starter runs the program in the
 # user's report folder.
 [ -f "$shortcut" ] || fail "no Start-menu entry (looked for $shortcut)"
-python3 "$here/read_lnk.py" "$shortcut" >"$work/lnk.txt" || fail "the Start-menu entry is no readable shortcut"
+/usr/bin/python3 "$here/read_lnk.py" "$shortcut" >"$work/lnk.txt" || fail "the Start-menu entry is no readable shortcut"
 sed 's/^/  /' "$work/lnk.txt"
 grep -qixF 'target=C:\Program Files\VSK-Utilities\vsk-utilities-start.exe' "$work/lnk.txt" \
   || fail "the Start-menu entry does not start vsk-utilities-start.exe"
@@ -117,7 +117,7 @@ grep -qixF 'icon=C:\Program Files\VSK-Utilities\vsk-utilities.exe' "$work/lnk.tx
 # The program started from the entry saves a weapon into the report folder.
 if [ "${VSK_INSTALLER_GUI:-1}" = 1 ]; then
   note "the program from the Start-menu entry, under Xvfb"
-  python3 "$here/drive_installed.py" "$wine" "$WINEPREFIX" "$shortcut" "$reports" "$out/installer-failure" \
+  /usr/bin/python3 "$here/drive_installed.py" "$wine" "$WINEPREFIX" "$shortcut" "$reports" "$out/installer-failure" \
     || fail "the program started from the Start-menu entry did not save its weapon (evidence in $out/installer-failure)"
   settle
   [ -f "$reports/dolch.txt" ] || fail "no report dolch.txt in Documents\\VSK-Utilities"

@@ -19,6 +19,7 @@ from xsession import Window, make_workdir  # noqa: E402
 from Xlib import X  # noqa: E402
 
 PROGRAM_NAME = "vsk-utilities.exe"
+STARTING = 60  # seconds the program may take to appear after the shortcut was opened
 
 
 class WineProgram:
@@ -59,7 +60,9 @@ class WineProgram:
     @property
     def pid(self):
         pids = self.pids()
-        return pids[0] if pids else None
+        if pids:
+            return pids[0]
+        return self.starter.pid if self.starter is not None else None
 
     def start(self):
         import subprocess
@@ -68,11 +71,17 @@ class WineProgram:
                                             cwd=self.prefix, stdout=log, stderr=subprocess.STDOUT,
                                             start_new_session=True)
         self.process = self.starter
+        self.started = time.monotonic()
+        self.seen = False
 
     def running(self):
         if self.process is None:
             return False
-        return bool(self.pids())
+        if self.pids():
+            self.seen = True
+            return True
+        # Until the program shows up, the start through the shortcut and the starter is under way.
+        return not self.seen and time.monotonic() - self.started < STARTING
 
     def windows(self):
         """The viewable top-level windows of the program: the managed ones, and the unmanaged
@@ -132,6 +141,21 @@ class InstalledScenario(Scenario):
         self.expect_exit_now = False
         self.launcher = None
         self.launcher_dy = 0
+
+    def report_failure(self, text):
+        if not os.path.isdir(self.cwd):
+            # Nothing to keep of a report folder that was never made.
+            self.cwd = os.path.join(self.work, "no-report-folder")
+            os.makedirs(self.cwd, exist_ok=True)
+        super().report_failure(text)
+
+    def wait_for_title_screen(self):
+        """Under Wine a window without a title bar is an unmanaged X window: the window manager
+        never lists it nor gives it the focus; Wine sets the focus itself."""
+        size = forms.SIZE_TITLE
+        w = self.poll(f"a title screen ({size[0]}x{size[1]} pixels)",
+                      lambda: next((w for w in self.windows() if forms.form_of(w) == "Titel"), None))
+        return self.settle(w, "the title screen")
 
     def expect_ended(self):
         self.expect_exit_now = True

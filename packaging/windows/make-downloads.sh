@@ -44,6 +44,7 @@ system_dlls=" advapi32 authz bcrypt comctl32 comdlg32 crypt32 d2d1 d3d11 d3d12 d
   dxgi gdi32 gdiplus imm32 iphlpapi kernel32 mpr msimg32 msvcrt ncrypt netapi32 ntdll ole32 oleacc
   oleaut32 opengl32 rpcrt4 secur32 setupapi shcore shell32 shlwapi user32 userenv uxtheme version
   winmm winspool ws2_32 wtsapi32 "
+system_dlls=" $(tr -s '[:space:]' ' ' <<<"$system_dlls") "
 imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
 lower() { tr '[:upper:]' '[:lower:]'; }
 
@@ -80,8 +81,12 @@ while IFS= read -r rel; do
   key=$(lower <<<"$base")
   case "$rel" in
     vsk-utilities.exe|VSKUtils.doc|qt.conf) continue ;;
-    *.ttf|*.otf|*/*.ttf|*/*.otf) fonts+=("$rel"); continue ;;
+    *.ttf|*.otf) fonts+=("$rel"); continue ;;
   esac
+  # A font's licence beside it, as the program's build puts it there.
+  if [[ "$rel" == *-copyright.txt ]] && [ -f "$deploy/${rel%-copyright.txt}.ttf" -o -f "$deploy/${rel%-copyright.txt}.otf" ]; then
+    continue
+  fi
   for p in "${plugins[@]}"; do
     [ "$rel" = "$p" ] && continue 2
   done
@@ -171,10 +176,15 @@ crlf /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/Lizenzen/MinGW-w64-wi
 grep -q 'GCC RUNTIME LIBRARY EXCEPTION' "$stage/Lizenzen/MinGW-GCC-Laufzeit.txt" \
   || fail "gcc-mingw-w64-base's copyright file lacks the GCC Runtime Library Exception"
 # The blackletter face, when it ships as a file: its licence.
-if [ ${#fonts[@]} -gt 0 ]; then
-  [ -f /usr/share/doc/fonts-blankenburg/copyright ] || fail "fonts-blankenburg's copyright file is missing"
-  crlf /usr/share/doc/fonts-blankenburg/copyright "$stage/Lizenzen/Schrift-Blankenburg.txt"
-fi
+for f in "${fonts[@]}"; do
+  licence="$stage/${f%.*}-copyright.txt"
+  if [ -f "$licence" ]; then
+    crlf "$deploy/${f%.*}-copyright.txt" "$licence"
+  else
+    [ -f /usr/share/doc/fonts-blankenburg/copyright ] || fail "fonts-blankenburg's copyright file is missing"
+    crlf /usr/share/doc/fonts-blankenburg/copyright "$stage/Lizenzen/Schrift-Blankenburg.txt"
+  fi
+done
 
 # --- the portable zip -------------------------------------------------------------------------
 zip="$out/$name-windows.zip"
