@@ -9,8 +9,11 @@
 #   usage: packaging/windows/make-downloads.sh <deploy-dir> <out-dir>
 # VSK_CONTACT_ADDRESS   the contact address the manual names when the deploy folder has no
 #                       VSKUtils.doc of its own (default: the build's default)
-# VSK_WINDOWS_QT_PREFIX the Qt for Windows the program was built with (default: the one
-#                       cross/windows/build-qt.sh reports); its record names the Qt source version
+# VSK_WINDOWS_ICON      the program's icon for the installer and the starter (default: the cross
+#                       build's, <deploy-dir>/../src/app/vsk-utilities.ico)
+# The Qt source version comes from <deploy-dir>/../qt-source-version (the cross build writes it),
+# else from the record of the Qt prefix (VSK_WINDOWS_QT_PREFIX, default: what
+# cross/windows/build-qt.sh --prefix reports), else from the host's qt6-base-dev-tools.
 set -euo pipefail
 
 fail() {
@@ -201,8 +204,16 @@ note "$(basename "$zip") ($(du -k "$zip" | cut -f1) KB)"
 work="$out/nsis"
 rm -rf "$work"
 mkdir -p "$work"
+# The program's icon, as the cross build made it for the .exe, for the installer and the starter.
+icon_option=()
+icon=${VSK_WINDOWS_ICON:-$deploy/../src/app/vsk-utilities.ico}
+if [ -f "$icon" ]; then
+  icon_option=(-DICON="$(cd "$(dirname "$icon")" && pwd)/$(basename "$icon")")
+else
+  note "no program icon at $icon: the installer and the starter show NSIS's own"
+fi
 # The starter the Start-menu entry runs; it is installed beside the program.
-makensis -V2 -INPUTCHARSET UTF8 -DOUTFILE="$stage/vsk-utilities-start.exe" -DVERSION="$version4" \
+makensis -V2 -INPUTCHARSET UTF8 -DOUTFILE="$stage/vsk-utilities-start.exe" -DVERSION="$version4" "${icon_option[@]}" \
   "$here/start.nsi" >"$work/start.log" || { cat "$work/start.log" >&2; fail "makensis could not build the starter"; }
 # What is installed and removed again: the stage's files and folders, listed for NSIS.
 : >"$work/install.nsh"
@@ -230,7 +241,7 @@ setup="$out/$name-setup.exe"
 rm -f "$setup"
 makensis -V2 -INPUTCHARSET UTF8 -DOUTFILE="$setup" -DVERSION="$version" -DVERSION4="$version4" \
   -DFILES="$work/install.nsh" -DUNFILES="$work/uninstall.nsh" -DSIZE_KB="$size_kb" \
-  -DLICENSE="$stage/LICENSE.txt" "$here/installer.nsi" >"$work/installer.log" \
+  -DLICENSE="$stage/LICENSE.txt" "${icon_option[@]}" "$here/installer.nsi" >"$work/installer.log" \
   || { cat "$work/installer.log" >&2; fail "makensis could not build the installer"; }
 # What the installer puts into Program Files, for its check.
 (cd "$stage" && find . -type f -printf '%P\n' | LC_ALL=C sort) >"$out/installed-files.txt"
