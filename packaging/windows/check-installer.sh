@@ -59,6 +59,21 @@ display=":$(tr -d '[:space:]' <"$work/display")"
 in_wine() { env -u WAYLAND_DISPLAY DISPLAY="$display" timeout 300 "$wine" "$@"; }
 settle() { timeout 300 "$wineserver" -w || fail "Wine's processes did not end within 5 minutes"; }
 
+# The portable zip: the same files as the installation, without the uninstaller and the starter.
+zips=("$out"/vsk-utilities-*-windows.zip)
+[ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ] || fail "expected one vsk-utilities-*-windows.zip in $out"
+mkdir -p "$work/zip"
+(cd "$work/zip" && cmake -E tar xf "${zips[0]}") || fail "the zip cannot be unpacked"
+top=$(ls "$work/zip")
+[ "$(wc -l <<<"$top")" -eq 1 ] || fail "the zip does not hold one folder but: $top"
+(cd "$work/zip/$top" && find . -type f -printf '%P\n' | LC_ALL=C sort) >"$work/zip.txt"
+grep -vx -e uninstall.exe -e vsk-utilities-start.exe "$out/installed-files.txt" >"$work/zip-want.txt"
+if ! diff -u "$work/zip-want.txt" "$work/zip.txt" >"$work/diff.txt"; then
+  cat "$work/diff.txt" >&2
+  fail "the zip does not hold exactly the program's files"
+fi
+note "the zip holds the $(wc -l <"$work/zip.txt") files of the program in the folder $top"
+
 note "a fresh Wine prefix"
 in_wine wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; fail "wineboot failed"; }
 settle
@@ -88,6 +103,15 @@ note "Program Files\\VSK-Utilities holds the $(wc -l <"$work/have.txt") files of
 for f in "$installed/vsk-utilities.exe" "$installed/VSKUtils.doc" "$installed/LICENSE.txt"; do
   cmp -s "$f" "$out/stage/"*/"$(basename "$f")" || fail "$(basename "$f") differs from the one packed"
 done
+
+# Installed once more over itself: the earlier installation's uninstaller runs first, and the
+# result is the same.
+status=0
+in_wine "$setup" /S >"$work/install2.log" 2>&1 || status=$?
+settle
+[ "$status" -eq 0 ] || { cat "$work/install2.log" >&2; fail "the second installation ended with status $status"; }
+(cd "$installed" && find . -type f -printf '%P\n' | LC_ALL=C sort) >"$work/have2.txt"
+cmp -s "$work/have.txt" "$work/have2.txt" || fail "installing over an installation leaves other files: $(diff "$work/have.txt" "$work/have2.txt")"
 
 # The uninstaller, registered as Windows lists installed programs.
 in_wine reg query "$key" >"$work/reg.txt" 2>&1 || { cat "$work/reg.txt" >&2; fail "no uninstall key $key"; }

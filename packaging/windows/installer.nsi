@@ -22,6 +22,7 @@ InstallDirRegKey HKLM "${UNINST_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
 !ifdef ICON
   !define MUI_ICON "${ICON}"
   !define MUI_UNICON "${ICON}"
@@ -57,6 +58,16 @@ FunctionEnd
 
 Section "Programm"
   SectionIn RO
+  ; An earlier installation is removed first by its own uninstaller, so that none of its files
+  ; stays behind unlisted. Run in place (_?=) it finishes before this goes on.
+  ReadRegStr $R0 HKLM "${UNINST_KEY}" "InstallLocation"
+  ${If} $R0 != ""
+  ${AndIf} ${FileExists} "$R0\uninstall.exe"
+    DetailPrint "Die bisherige Installation in $R0 wird entfernt."
+    ExecWait '"$R0\uninstall.exe" /S _?=$R0'
+    Delete "$R0\uninstall.exe"
+    RMDir "$R0"
+  ${EndIf}
   !include "${FILES}"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
