@@ -108,9 +108,15 @@ cp -R "$deploy/." "$stage/"
 # Text for Windows' own editor: CR LF line ends.
 crlf() { sed 's/\r$//; s/$/\r/' "$1" >"$2"; }
 
-# The manual: the cross build's own (made with its contact address), else made here.
+# The manual: the deploy folder's or the cross build's own (made with its contact address), else
+# made here.
+if [ ! -f "$stage/VSKUtils.doc" ] && [ -f "$deploy/../packaging/VSKUtils.doc" ]; then
+  cp "$deploy/../packaging/VSKUtils.doc" "$stage/VSKUtils.doc"
+fi
 if [ ! -f "$stage/VSKUtils.doc" ]; then
-  contact=${VSK_CONTACT_ADDRESS:-$(sed -n 's/^set(VSK_CONTACT_ADDRESS "\([^"]*\)".*/\1/p' "$root/src/app_info.cmake")}
+  # The build's default, the first setting of the name in src/app_info.cmake.
+  contact=${VSK_CONTACT_ADDRESS:-$(sed -n 's/^set(VSK_CONTACT_ADDRESS "\([^"$]*\)".*/\1/p' "$root/src/app_info.cmake" | head -n 1)}
+  [[ "$contact" =~ ^[^[:space:]]+@[^[:space:]]+$ ]] || fail "no contact address for the manual (found '$contact')"
   cmake -DIN="$root/docs/manual.de.md" -DOUT="$stage/VSKUtils.doc" -DVERSION="$version" \
         -DCONTACT="$contact" -P "$root/packaging/manual-rtf.cmake"
 fi
