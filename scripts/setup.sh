@@ -132,7 +132,9 @@ case "$action" in
     # The part below Qt (report channel, writers, registry and lookup) cross-built with
     # MinGW-w64, its tests run under Wine in a fresh prefix.
     bash "$here/cross/windows/run-tests.sh" "${build}-windows"
-    # The zip and the installer; the installer installed, used and removed again under Wine.
+    # The zip and the installer (their maker refuses a deploy folder with too little or too
+    # much); the installer installed, used and removed again under Wine.
+    bash "$here/packaging/windows/test-deploy-check.sh"
     windows_downloads
     bash "$here/packaging/windows/check-installer.sh" "${build}-windows"
     # ------------------------------------------------------------------------------------------
