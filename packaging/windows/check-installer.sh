@@ -137,6 +137,10 @@ grep -qixF 'target=C:\Program Files\VSK-Utilities\vsk-utilities-start.exe' "$wor
 grep -qixF 'icon=C:\Program Files\VSK-Utilities\vsk-utilities.exe' "$work/lnk.txt" \
   || fail "the Start-menu entry does not show the program's icon"
 [ ! -e "$reports" ] || fail "the report folder exists before the program was ever started"
+manual_shortcut="$(dirname "$shortcut")/Brannholt's VSK-Utilities - Handbuch.lnk"
+[ -f "$manual_shortcut" ] || fail "no Start-menu entry for the manual"
+/usr/bin/python3 "$here/read_lnk.py" "$manual_shortcut" | grep -qixF 'target=C:\Program Files\VSK-Utilities\VSKUtils.doc' \
+  || fail "the manual's Start-menu entry does not open VSKUtils.doc"
 
 # The program started from the entry saves a weapon into the report folder.
 if [ "${VSK_INSTALLER_GUI:-1}" = 1 ]; then
@@ -160,6 +164,7 @@ settle
 [ "$status" -eq 0 ] || { cat "$work/uninstall.log" >&2; fail "the uninstaller ended with status $status"; }
 [ ! -e "$installed" ] || fail "Program Files\\VSK-Utilities is still there: $(cd "$installed" && find . | head)"
 [ ! -e "$shortcut" ] || fail "the Start-menu entry is still there"
+[ ! -e "$manual_shortcut" ] || fail "the manual's Start-menu entry is still there"
 if in_wine reg query "$key" >/dev/null 2>&1; then
   fail "the uninstall key $key is still there"
 fi

@@ -14,6 +14,7 @@ SetCompressor /SOLID lzma
 !define PRODUCT "Brannholt's VSK-Utilities"
 !define UNINST_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\VSK-Utilities"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
+!define MANUAL_SHORTCUT "$SMPROGRAMS\${PRODUCT} - Handbuch.lnk"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -75,6 +76,8 @@ Section "Programm"
   ; The entry starts the starter, which runs the program in the user's own report folder.
   CreateShortCut "${SHORTCUT}" "$INSTDIR\vsk-utilities-start.exe" "" "$INSTDIR\vsk-utilities.exe" 0 \
     SW_SHOWNORMAL "" "Waffen, Kreaturen, Städte und Gebäude für VSK beschreiben"
+  CreateShortCut "${MANUAL_SHORTCUT}" "$INSTDIR\VSKUtils.doc" "" "" 0 SW_SHOWNORMAL "" \
+    "Das Handbuch von ${PRODUCT}"
 
   WriteRegStr HKLM "${UNINST_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINST_KEY}" "DisplayVersion" "${VERSION}"
@@ -95,5 +98,6 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   Delete "${SHORTCUT}"
+  Delete "${MANUAL_SHORTCUT}"
   DeleteRegKey HKLM "${UNINST_KEY}"
 SectionEnd
