@@ -34,9 +34,10 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix googletest
   nsis
 )
-# Running the Windows side: Wine for the cross-built tests and the installer's check.
+# Running the Windows side: Wine for the cross-built tests and the installer's check, and the
+# faces a Windows machine has (bitmap "MS Sans Serif", Tahoma) for Wine's font folder.
 windows_test_packages=(
-  wine64
+  wine64 fonts-wine
 )
 # ------------------------------------------------------------------------------------------------
 
