@@ -25,8 +25,6 @@ note() { echo "make-downloads: $*"; }
 [ $# -eq 2 ] || { echo "usage: $0 <deploy-dir> <out-dir>" >&2; exit 2; }
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-[ -d "$1" ] || fail "no deploy folder '$1' (the cross build of the program makes it)"
-deploy=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
 
@@ -38,6 +36,10 @@ version=$(sed -n 's/^project(VskUtilities VERSION \([0-9]*\.[0-9]*\.[0-9]*\)\.\(
 version4=$(sed -n 's/^project(VskUtilities VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
 [ -n "$version" ] && [ -n "$version4" ] || fail "no version in $root/CMakeLists.txt"
 name="vsk-utilities-$version"
+# What an earlier run made goes first: a refused folder leaves no download that could be taken for its own.
+rm -rf "$out/$name-windows.zip" "$out/$name-setup.exe" "$out/installed-files.txt" "$out/stage" "$out/nsis"
+[ -d "$1" ] || fail "no deploy folder '$1' (the cross build of the program makes it)"
+deploy=$(cd "$1" && pwd)
 
 [ -f "$deploy/vsk-utilities.exe" ] || fail "$deploy holds no vsk-utilities.exe"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # make-downloads.sh refuses a deploy folder that lacks what the program needs or holds more: a
 # small program and stand-in DLLs made with MinGW-w64, each case one fault, each refusal checked
-# for its reason and for leaving no download behind.
+# for its reason and for leaving no download behind, not even one an earlier run made.
 #   usage: packaging/windows/test-deploy-check.sh
 set -euo pipefail
 
@@ -45,7 +45,8 @@ while IFS='|' read -r name spoil reason; do
   cp -R "$good" "$deploy"
   (cd "$deploy" && eval "$spoil")
   status=0
-  bash "$here/make-downloads.sh" "$deploy" "$work/out-$name" >"$work/$name.log" 2>&1 || status=$?
+  # Into the folder that holds the good folder's downloads: a refusal must not leave them there.
+  bash "$here/make-downloads.sh" "$deploy" "$work/out-good" >"$work/$name.log" 2>&1 || status=$?
   if [ "$status" -eq 0 ]; then
     echo "test-deploy-check: $name: the deploy folder was taken" >&2
     failures=$((failures + 1))
@@ -53,7 +54,7 @@ while IFS='|' read -r name spoil reason; do
     echo "test-deploy-check: $name: expected '$reason' in:" >&2
     cat "$work/$name.log" >&2
     failures=$((failures + 1))
-  elif compgen -G "$work/out-$name/*.zip" >/dev/null || compgen -G "$work/out-$name/*.exe" >/dev/null; then
+  elif compgen -G "$work/out-good/*.zip" >/dev/null || compgen -G "$work/out-good/*.exe" >/dev/null; then
     echo "test-deploy-check: $name: a refused folder left a download" >&2
     failures=$((failures + 1))
   else
@@ -61,6 +62,7 @@ while IFS='|' read -r name spoil reason; do
   fi
 done <<'EOF'
 no-program|rm vsk-utilities.exe|holds no vsk-utilities.exe
+no-folder|cd .. && rm -r no-folder|no deploy folder
 qt-dll-missing|rm Qt6Widgets.dll|vsk-utilities.exe needs Qt6Widgets.dll, which is neither in
 runtime-missing|rm libwinpthread-1.dll|Qt6Core.dll needs libwinpthread-1.dll, which is neither in
 plugin-missing|rm styles/qwindowsvistastyle.dll|lacks the Qt plugin styles/qwindowsvistastyle.dll
