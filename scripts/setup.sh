@@ -29,9 +29,11 @@ test_packages=(
   xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data imagemagick qt6-qpa-plugins
   xclip python3 python3-xlib
 )
-# The Windows downloads: cross compiler, GoogleTest sources, the installer's compiler.
+# The Windows downloads: cross compiler, GoogleTest sources, the tools that unpack Debian's Qt
+# source, the installer's compiler.
 windows_packages=(
   g++-mingw-w64-x86-64-posix googletest
+  dpkg-dev
   nsis
 )
 # Running the Windows side: Wine for the cross-built tests and the installer's check, and the
