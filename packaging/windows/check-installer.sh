@@ -3,6 +3,7 @@
 # exactly the program's files into Program Files, a Start-menu entry and an uninstaller registered
 # with Windows; the program started from the Start-menu entry on an X server saves a weapon into
 # Documents\VSK-Utilities; a silent uninstall removes everything it installed and keeps the report.
+# Then the portable zip: the same files, and its program, unpacked and started, saves into its folder.
 #   usage: packaging/windows/check-installer.sh <out-dir>
 # <out-dir> is make-downloads.sh's: it holds vsk-utilities-<version>-setup.exe and
 # installed-files.txt. Every wait is bounded; a failure ends the script with a message and status 1.
@@ -174,4 +175,19 @@ if in_wine reg query "$key" >/dev/null 2>&1; then
 fi
 cmp -s "$reports/dolch.txt" "$work/report-before.txt" || fail "the user's report did not survive the uninstall unchanged"
 note "uninstalled: the program's folder, the Start-menu entry and the uninstall key are gone, the report stays"
+
+# The portable program, unpacked onto the desktop and started as a double click starts it, saves
+# into its own folder; nothing of it needs the installation.
+if [ "${VSK_INSTALLER_GUI:-1}" = 1 ]; then
+  desktop="$drive_c/users/$user/Desktop"
+  mkdir -p "$desktop"
+  cp -R "$work/zip/$top" "$desktop/"
+  note "the program from the unpacked zip, under Xvfb"
+  /usr/bin/python3 "$here/drive_installed.py" "$wine" "$WINEPREFIX" "$desktop/$top/vsk-utilities.exe" \
+    "$desktop/$top" "$out/portable-failure" \
+    || fail "the program from the unpacked zip did not save its weapon into its folder (evidence in $out/portable-failure)"
+  settle
+  [ -f "$desktop/$top/dolch.txt" ] || fail "no report dolch.txt beside the unpacked program"
+  note "the unpacked program saved its report into its own folder"
+fi
 note "installer check passed"

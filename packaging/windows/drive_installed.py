@@ -1,9 +1,11 @@
-# The installed Windows program, started under Wine from its Start-menu entry on an X server of
-# its own, saves a weapon through its windows with the end-to-end suite's driver; the report must
-# be the suite's expected bytes and stand in the folder the entry promises.
-#   drive_installed.py WINE PREFIX SHORTCUT REPORT_FOLDER FAILURE_FOLDER
-# SHORTCUT is the .lnk (a Unix path); Wine's start opens it as Explorer does, through the link's
-# target and working folder. REPORT_FOLDER (a Unix path) is where the report must appear.
+# The Windows program, started under Wine as Explorer starts it on an X server of its own, saves a
+# weapon through its windows with the end-to-end suite's driver; the report must be the suite's
+# expected bytes and stand in the folder the user was promised.
+#   drive_installed.py WINE PREFIX START REPORT_FOLDER FAILURE_FOLDER
+# START (a Unix path) is the Start-menu entry (.lnk), which Wine's start opens as Explorer does,
+# through the link's target and working folder; or the unpacked zip's vsk-utilities.exe, which it
+# starts in its own folder, as a double click does. REPORT_FOLDER (a Unix path) is where the report
+# must appear, beside whatever the folder held before.
 
 import os
 import sys
@@ -53,7 +55,11 @@ class WineProgram:
                     environ = f.read().split(b"\0")
             except OSError:
                 continue
-            if PROGRAM_NAME.encode() in cmdline and f"WINEPREFIX={self.prefix}".encode() in environ:
+            # Wine shows a program's Windows path as the process's first argument; Wine's start,
+            # which names the program further on, does not count.
+            first = cmdline.split(b"\0", 1)[0].decode("utf-8", "replace").lower()
+            if (first.endswith(PROGRAM_NAME) and (first[-len(PROGRAM_NAME) - 1:-len(PROGRAM_NAME)] in ("\\", "/"))
+                    and f"WINEPREFIX={self.prefix}".encode() in environ):
                 found.append(int(entry))
         return found
 
@@ -67,8 +73,10 @@ class WineProgram:
     def start(self):
         import subprocess
         with open(self.log_path, "ab") as log:
+            # A double click on a program starts it in its own folder.
+            cwd = self.prefix if self.shortcut.lower().endswith(".lnk") else os.path.dirname(self.shortcut)
             self.starter = subprocess.Popen([self.wine, "start", "/unix", self.shortcut], env=self.env(),
-                                            cwd=self.prefix, stdout=log, stderr=subprocess.STDOUT,
+                                            cwd=cwd, stdout=log, stderr=subprocess.STDOUT,
                                             start_new_session=True)
         self.process = self.starter
         self.started = time.monotonic()
@@ -141,6 +149,8 @@ class InstalledScenario(Scenario):
         self.expect_exit_now = False
         self.launcher = None
         self.launcher_dy = 0
+        # What the report folder holds before the program runs (the unpacked zip's files).
+        self.before = set(os.listdir(report_folder)) if os.path.isdir(report_folder) else set()
 
     def report_failure(self, text):
         if not os.path.isdir(self.cwd):
@@ -157,6 +167,14 @@ class InstalledScenario(Scenario):
                       lambda: next((w for w in self.windows() if forms.form_of(w) == "Titel"), None))
         return self.settle(w, "the title screen")
 
+    def expect_folder_holds(self, *names):
+        """The report folder holds what it held before the program started, and NAMES."""
+        if not os.path.isdir(self.cwd):
+            self.fail(f"the report folder {self.cwd} does not exist")
+        have = sorted(set(os.listdir(self.cwd)) - self.before)
+        if have != sorted(names):
+            self.fail(f"the report folder {self.cwd} holds {have} besides what it held, expected {sorted(names)}")
+
     def expect_ended(self):
         self.expect_exit_now = True
         self.poll("the program to end", lambda: not self.program.running())
@@ -168,7 +186,7 @@ def run(t):
     launcher = t.wait_for_launcher()
     if not os.path.isdir(t.cwd):
         t.fail(f"the Start-menu entry started the program, but the report folder {t.cwd} does not exist")
-    t.log(f"the launcher is up; the report folder {t.cwd} holds {sorted(os.listdir(t.cwd))}")
+    t.log(f"the launcher is up in {t.cwd}")
     t.expect_folder_holds()
     t.click(launcher, "Manager.Command1", t.launcher_dy)
     title = t.wait_for_title_screen()
@@ -195,7 +213,7 @@ def run(t):
 
 def main(argv):
     if len(argv) != 6:
-        print(f"usage: {argv[0]} WINE PREFIX SHORTCUT REPORT_FOLDER FAILURE_FOLDER", file=sys.stderr)
+        print(f"usage: {argv[0]} WINE PREFIX START REPORT_FOLDER FAILURE_FOLDER", file=sys.stderr)
         return 2
     wine, prefix, shortcut, report_folder, failures = argv[1:]
     sys.modules.setdefault("scenario", scenario)
