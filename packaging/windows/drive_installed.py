@@ -145,6 +145,10 @@ class InstalledScenario(Scenario):
         self.cwd = report_folder
         from xsession import XSession
         self.session = XSession(self.work, log=self.log)
+        # The X server and the window manager start beside a loaded machine's other sessions: a
+        # longer bound than the suite's own.
+        start = self.session.start
+        self.session.start = lambda timeout=120: start(timeout)
         self.program = WineProgram(wine, prefix, shortcut, self.session, os.path.join(self.work, "program.log"))
         self.expect_exit_now = False
         self.launcher = None
