@@ -133,7 +133,7 @@ TEST(CreatureReader, WritingWhatWasReadGivesTheSameBytes)
     TempFolder folder;
     const std::uint32_t seed = testSeed(20261226);
     SheetGenerator generate(seed, reportLinesForPasting(vsk::WeaponSheet{}, troll()));
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < generatedSheets(); ++i) {
         const CreatureSheet sheet = generate.creature();
         const std::string first = creatureReportOf(sheet);
         CreatureSheet read;

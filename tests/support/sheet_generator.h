@@ -25,6 +25,18 @@ inline std::uint32_t testSeed(std::uint32_t fixed)
     return fixed;
 }
 
+// How many generated sheets a law test writes. Every sheet is written twice into files of its
+// own; the Windows build runs under Wine, where making a file costs a hundred times more, and
+// the readers are the same code there, so it takes a tenth.
+inline int generatedSheets()
+{
+#ifdef _WIN32
+    return 400;
+#else
+    return 4000;
+#endif
+}
+
 // Where two files first differ, by line, for a failure message.
 inline std::string firstDifference(const std::string& a, const std::string& b)
 {

@@ -76,7 +76,7 @@ TEST(WeaponReader, WritingWhatWasReadGivesTheSameBytes)
     TempFolder folder;
     const std::uint32_t seed = testSeed(20261225);
     SheetGenerator generate(seed, reportLinesForPasting(sword(), vsk::CreatureSheet{}));
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < generatedSheets(); ++i) {
         const WeaponSheet sheet = generate.weapon();
         const std::string first = weaponReportOf(sheet);
         WeaponSheet read;
