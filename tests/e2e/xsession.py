@@ -436,6 +436,7 @@ class Program:
         self.extra_env = extra_env or {}
         self.process = None
         self.status = None
+        self.arguments = []  # the program's command line after its name
 
     @property
     def pid(self):
@@ -457,7 +458,7 @@ class Program:
         env.setdefault("LSAN_OPTIONS", LSAN_SUPPRESSIONS)
         self.status = None
         with open(self.log_path, "ab") as log:
-            self.process = subprocess.Popen([self.executable], cwd=self.cwd, env=env, stdout=log,
+            self.process = subprocess.Popen([self.executable, *self.arguments], cwd=self.cwd, env=env, stdout=log,
                                             stderr=subprocess.STDOUT, start_new_session=True)
 
     def running(self):
