@@ -138,7 +138,8 @@ bool ask(QWidget* parent, const QString& text, const QString& title)
     const Question question{text, title.isEmpty() ? applicationTitle() : title};
     if (asker())
         return asker()(question, parent);
-    QMessageBox box(QMessageBox::Question, question.title, fittedToTheScreen(question.text), QMessageBox::NoButton, parent);
+    // The warning sign: what is asked about is the loss of a file or of values.
+    QMessageBox box(QMessageBox::Warning, question.title, fittedToTheScreen(question.text), QMessageBox::NoButton, parent);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);

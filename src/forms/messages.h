@@ -33,7 +33,8 @@ void inform(QWidget* parent, const QString& text, const QString& title = {});
 void warn(QWidget* parent, const QString& text, const QString& title = {});
 void notify(QWidget* parent, const QString& text, const QString& title = {});
 
-// A question with the buttons Ja and Nein; Nein is the default, Escape and the close box answer it.
+// A question with the warning sign and the buttons Ja and Nein; Nein is the default, Escape and the
+// close box answer it.
 struct Question {
     QString text;
     QString title;

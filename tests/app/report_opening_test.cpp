@@ -18,6 +18,7 @@
 #include "house/house_pages.h"
 #include "report_bytes.h"
 #include "weapon/armory.h"
+#include "weapon/weapon_report.h"
 
 namespace vsk::test {
 namespace {
@@ -214,6 +215,28 @@ TEST_F(ReportOpeningTest, ACreatureOpenedFillsEveryControlAndEachIntelligenceOpt
         forms::unload(QStringLiteral("Creatures"));
         settle();
     }
+}
+
+// A description of thousands of lines, as opened from a report: shown line by line, saved with
+// every line break as CR LF, empty lines and a last line break included.
+TEST_F(ReportOpeningTest, AVeryLongDescriptionComesBackLineForLine)
+{
+    auto* form = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
+    std::string description;
+    for (int i = 0; i < 5000; ++i)
+        description += i % 7 == 3 ? "\r\n" : "Zeile " + std::to_string(i) + " der Beschreibung\r\n";
+    WeaponSheet sheet;
+    sheet.description = description;
+    sheet.fileName = "lang";
+    form->load(sheet);
+    EXPECT_EQ(form->sheet().description, description);
+    EXPECT_EQ(form->ui().Text4->toPlainText().count('\n') + form->ui().Text4->toPlainText().count(QChar::LineSeparator), 5000);
+    EXPECT_EQ(form->ui().Text4->textCursor().position(), 0);
+    // Typed into afterwards, as anywhere else.
+    QTest::keyClick(form->ui().Text4, Qt::Key_End, Qt::ControlModifier);
+    typeInto(form->ui().Text4, QStringLiteral("Ende"));
+    EXPECT_EQ(form->sheet().description, description + "Ende");
+    EXPECT_TRUE(form->hasUnsavedChanges());
 }
 
 // A file that cannot be opened: one warning naming it and why; no editor filled, none emptied.

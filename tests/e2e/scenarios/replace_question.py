@@ -32,6 +32,7 @@ def run(t):
     t.key("Tab"); t.type_text("Karvensee")
     t.click(page, "House.Command1")
     box = t.wait_for_dialog("VSK-House", page)
+    t.expect_icon(box, "warning")
     answer_question(t, box, yes=False)
     t.expect_file("Karvensee.txt", "city_finished.txt")
     t.wait_active(page, "VSK-House")
@@ -55,6 +56,7 @@ def run(t):
     t.type_text("dolch")
     t.click(armory, "Armory.Command1")
     box = t.wait_for_dialog("VSK-Armory", armory)
+    t.expect_icon(box, "warning")
     answer_question(t, box, yes=False)
     if file_bytes(t, "dolch.txt") != NOTES:
         t.fail("Nein replaced the notes in dolch.txt")
