@@ -176,7 +176,7 @@ fi
 desktop="$root/usr/share/applications/$app_id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $app_id.desktop"
 grep -qx "Icon=$app_id" "$desktop" || fail "the menu entry does not name the icon $app_id"
-grep -qx "Exec=vsk-utilities" "$desktop" || fail "the menu entry does not start vsk-utilities"
+grep -qx "Exec=vsk-utilities %F" "$desktop" || fail "the menu entry does not start vsk-utilities with the files it is given"
 categories=$(sed -n 's/^Categories=//p' "$desktop")
 for category in Game RolePlaying; do
   tr ';' '\n' <<<"$categories" | grep -qx "$category" || fail "the menu entry's categories lack $category: $categories"

@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include "app/report_opening.h"
+
 #include "city/city_pages.h"
 #include "creature/creatures.h"
 #include "forms/form_registry.h"
 #include "forms/messages.h"
+#include "forms/opening.h"
 #include "house/house_pages.h"
 #include "vsk/app_info.h"
 #include "weapon/armory.h"
@@ -33,9 +36,11 @@ void installApplication(ReportChannels* channels)
     if (channels) {
         registry.setProgramEndHook([channels] { channels->closeAll(); });
         forms::setApplicationTitle(QString::fromUtf8(appinfo::title));
+        forms::setReportOpener(&openReport);
     } else {
         registry.setProgramEndHook({});
         forms::setApplicationTitle({});
+        forms::setReportOpener({});
     }
 }
 

@@ -39,7 +39,7 @@ QString versionLine()
 
 QString usageLine(const QString& program)
 {
-    return QStringLiteral("Aufruf: %1 [Option]\n").arg(program);
+    return QStringLiteral("Aufruf: %1 [Option] [BERICHT.txt …]\n").arg(program);
 }
 
 QString optionList()
@@ -61,6 +61,9 @@ QString helpText(const QString& program)
         "Ohne Option öffnet das Programm sein Startfenster. Von dort beschreiben\n"
         "VSK-Armory eine Waffe, VSK-Creatures eine Kreatur, VSK-City eine Stadt und\n"
         "VSK-House ein Gebäude.\n"
+        "\n"
+        "Jeder genannte BERICHT, ein gespeicherter Waffen- oder Kreaturenbericht,\n"
+        "wird in dem Editor geöffnet, der ihn geschrieben hat.\n"
         "\n"
         "Jeder Editor speichert seinen Bericht unter dem eingegebenen Namen mit der\n"
         "Endung „.txt“ im aktuellen Ordner, also dem Ordner, aus dem das Programm\n"
@@ -136,11 +139,8 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
         return refuse(program, QStringLiteral("Unbekannte Option „%1“.").arg(typedOption(arguments, unknown.first())));
     if (!parsed)
         return refuse(program, parseErrorMessage(parser.errorText()));
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return refuse(program, QStringLiteral("Unerwartetes Argument „%1“: das Programm nimmt keine Argumente.")
-                                   .arg(extra.first()));
-
     CommandLineAnswer answer;
+    answer.reportFiles = parser.positionalArguments();
     if (parser.isSet(help)) {
         answer.startWindows = false;
         answer.standardOutput = helpText(program);

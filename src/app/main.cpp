@@ -3,6 +3,7 @@
 #include "app/app_forms.h"
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/report_opening.h"
 #include "city/city_pages.h"
 #include "creature/creatures.h"
 #include "forms/form.h"
@@ -33,7 +34,9 @@ int main(int argc, char** argv)
     vsk::defineCityForms();
     vsk::defineHouseForms();
 
-    vsk::forms::open(QStringLiteral("Manager"));
+    QWidget* launcher = vsk::forms::open(QStringLiteral("Manager"));
+    for (const QString& report : vsk::readCommandLine(QCoreApplication::arguments()).reportFiles)
+        vsk::openReport(launcher, report);
     const int result = QApplication::exec();
 
     // Every report keeps what was written so far; no form's own close handler runs.

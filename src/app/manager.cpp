@@ -5,8 +5,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/report_opening.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
+#include "forms/opening.h"
 #include "vsk/app_info.h"
 
 namespace vsk {
@@ -86,11 +88,13 @@ Manager::Manager() : Form(managerProperties, table), ui_(Controls::of(*this))
     item(programme, "CreaturesItem", "VSK-&Creatures", Qt::CTRL | Qt::Key_C, &Manager::CreaturesItem_Click);
     item(programme, "CityItem", "VSK-C&ity", Qt::CTRL | Qt::Key_I, &Manager::CityItem_Click);
     item(programme, "HouseItem", "VSK-&House", Qt::CTRL | Qt::Key_H, &Manager::HouseItem_Click);
+    item(programme, "BerichtItem", "Bericht ö&ffnen…", Qt::CTRL | Qt::Key_O, &Manager::BerichtItem_Click);
     item(programme, "BeendenItem", "Brannholt's VSK-Utilities &beenden", Qt::CTRL | Qt::Key_Q,
          &Manager::BeendenItem_Click);
     QMenu* hilfe = menu("mnuHilfe", "&Hilfe");
     item(hilfe, "InformItem", "&Information", Qt::CTRL | Qt::Key_N, &Manager::InformItem_Click);
     item(hilfe, "ÜberItem", "Über Brannholt's VSK-Utilities", Qt::CTRL | Qt::Key_U, &Manager::ÜberItem_Click);
+    forms::acceptFileDrops(this);
 }
 
 void Manager::Command1_Click()
@@ -138,6 +142,11 @@ void Manager::CityItem_Click()
 void Manager::HouseItem_Click()
 {
     Command5_Click();
+}
+
+void Manager::BerichtItem_Click()
+{
+    chooseAndOpenReport(this);
 }
 
 void Manager::BeendenItem_Click()

@@ -33,6 +33,7 @@ public:
     void CreaturesItem_Click();
     void CityItem_Click();
     void HouseItem_Click();
+    void BerichtItem_Click();
     void BeendenItem_Click();
     void InformItem_Click();
     void ÜberItem_Click();

@@ -8,6 +8,7 @@
 #include "city/city_report.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
+#include "forms/replace_question.h"
 #include "forms/widgets.h"
 #include "forms/wizard.h"
 
@@ -178,6 +179,9 @@ City::City(ReportChannel& channel)
 
 void City::Command1_Click()
 {
+    // A report in progress is refused by the start itself; nothing is replaced then.
+    if (!wizard_.inProgress() && !mayReplace(this, textOf(ui_.Text3), ReportKind::City, kTitle))
+        return;
     wizard_.start<CityReport>(
         this, [&](CityReport& report) { report.begin(textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3)); }, QStringLiteral("City2"));
 }

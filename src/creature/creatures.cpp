@@ -11,6 +11,8 @@
 #include "creature/creature_report.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
+#include "forms/opening.h"
+#include "forms/replace_question.h"
 #include "forms/widgets.h"
 #include "report/report_channel.h"
 
@@ -205,6 +207,76 @@ Creatures::Creatures(ReportChannel& channel) : Form(kProperties, kControls), cha
 {
     wrapCaption(ui_.Command1);
     connect(ui_.Command1, &QPushButton::clicked, this, &Creatures::Command1_Click);
+    forms::watchChanges(this, [this] { changed_ = true; });
+    forms::acceptFileDrops(this);
+}
+
+void Creatures::load(const CreatureSheet& s)
+{
+    const auto set = [](QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); };
+    const auto tick = [](QCheckBox* box, int value) { box->setChecked(value != 0); };
+    set(ui_.Text6, s.name);
+    setMultiLineText(ui_.Text1, QString::fromStdString(s.description));
+    tick(ui_.Check1, s.livesOnLand);
+    tick(ui_.Check2, s.livesInWater);
+    tick(ui_.Check3, s.livesInOtherSphere);
+    set(ui_.Text31, s.habitatNote);
+    tick(ui_.Check4, s.human);
+    tick(ui_.Check5, s.elven);
+    tick(ui_.Check6, s.dwarven);
+    tick(ui_.Check7, s.orcish);
+    tick(ui_.Check8, s.animal);
+    tick(ui_.Check9, s.spherical);
+    tick(ui_.Check10, s.undead);
+    tick(ui_.Check11, s.magical);
+    tick(ui_.Check12, s.holy);
+    tick(ui_.Check13, s.useful);
+    set(ui_.Text30, s.raceNote);
+    tick(ui_.Check14, s.canSwim);
+    tick(ui_.Check15, s.canFly);
+    tick(ui_.Check16, s.canUseWeapons);
+    tick(ui_.Check17, s.canCastSpells);
+    tick(ui_.Check18, s.canClimb);
+    set(ui_.Text29, s.abilitiesNote);
+    // An exclusive group keeps one option once one is chosen; "none" needs the group let go for a moment.
+    QRadioButton* const options[] = {ui_.Option1, ui_.Option2, ui_.Option3, ui_.Option4, ui_.Option5, ui_.Option6};
+    for (QRadioButton* option : options)
+        option->setAutoExclusive(false);
+    for (int i = 0; i < 6; ++i)
+        options[i]->setChecked(s.intelligence == i + 1);
+    for (QRadioButton* option : options)
+        option->setAutoExclusive(true);
+    set(ui_.Text5, s.intelligenceValue);
+    set(ui_.Text2, s.size);
+    set(ui_.Text3, s.speed);
+    set(ui_.Text4, s.strength);
+    set(ui_.Text20, s.endurance);
+    set(ui_.Text24, s.courage);
+    QLineEdit* const rows[4][3] = {
+        {ui_.Text7, ui_.Text11, ui_.Text15},
+        {ui_.Text8, ui_.Text12, ui_.Text16},
+        {ui_.Text9, ui_.Text13, ui_.Text17},
+        {ui_.Text10, ui_.Text14, ui_.Text18},
+    };
+    for (int row = 0; row < 4; ++row) {
+        set(rows[row][0], s.weapons[row].weapon);
+        set(rows[row][1], s.weapons[row].damage);
+        set(rows[row][2], s.weapons[row].attack);
+    }
+    set(ui_.Text19, s.parry);
+    set(ui_.Text23, s.armour);
+    set(ui_.Text21, s.magicResistance);
+    set(ui_.Text22, s.lifeEnergy);
+    set(ui_.Text25, s.monsterClass);
+    set(ui_.Text26, s.fileName);
+    set(ui_.Text27, s.authorFirstName);
+    set(ui_.Text28, s.authorLastName);
+    changed_ = false;
+}
+
+std::string Creatures::reportFileName() const
+{
+    return textOf(ui_.Text26) + ".txt";
 }
 
 CreatureSheet Creatures::sheet() const
@@ -269,8 +341,12 @@ CreatureSheet Creatures::sheet() const
 void Creatures::Command1_Click()
 {
     const QString title = QString::fromUtf8(kTitle);
-    if (forms::writeOrWarn(this, title, [&] { writeCreatureReport(channel_, sheet()); }))
-        forms::inform(this, QStringLiteral("Ihre Kreatur wurde erfolgreich gespeichert !!!"), title);
+    if (!forms::mayReplace(this, textOf(ui_.Text26), ReportKind::Creature, title))
+        return;
+    if (!forms::writeOrWarn(this, title, [&] { writeCreatureReport(channel_, sheet()); }))
+        return;
+    changed_ = false;
+    forms::inform(this, QStringLiteral("Ihre Kreatur wurde erfolgreich gespeichert !!!"), title);
 }
 
 void setCreatureChannel(ReportChannel* channel)

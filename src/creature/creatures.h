@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "forms/form.h"
 
 class QCheckBox;
@@ -86,12 +88,20 @@ public:
 
     // The sheet as the controls hold it right now.
     CreatureSheet sheet() const;
+    // Every control as the sheet holds it, the file-name box too: a saved creature opened again.
+    // Counts as unchanged afterwards.
+    void load(const CreatureSheet& sheet);
+    // A value changed since the form opened, was loaded or saved.
+    bool hasUnsavedChanges() const { return changed_; }
+    // The file a save writes: the file-name box + ".txt".
+    std::string reportFileName() const;
 
     void Command1_Click();
 
 private:
     ReportChannel& channel_;
     Controls ui_;
+    bool changed_ = false;
 };
 
 // The channel the creature editor saves through; the application installs it before the editor

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "report/report_channel.h"
 
@@ -13,6 +15,18 @@ namespace {
 Presenter& presenter()
 {
     static Presenter current;
+    return current;
+}
+
+Asker& asker()
+{
+    static Asker current;
+    return current;
+}
+
+FileChooser& fileChooser()
+{
+    static FileChooser current;
     return current;
 }
 
@@ -117,6 +131,41 @@ std::unique_ptr<QMessageBox> messageBox(const Message& message, QWidget* parent)
     auto box = std::make_unique<QMessageBox>(icon, message.title, fittedToTheScreen(message.text), QMessageBox::Ok, parent);
     box->setWindowModality(Qt::ApplicationModal);
     return box;
+}
+
+bool ask(QWidget* parent, const QString& text, const QString& title)
+{
+    const Question question{text, title.isEmpty() ? applicationTitle() : title};
+    if (asker())
+        return asker()(question, parent);
+    // The warning sign: what is asked about is the loss of a file or of values.
+    QMessageBox box(QMessageBox::Warning, question.title, fittedToTheScreen(question.text), QMessageBox::NoButton, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    yes->setObjectName(QStringLiteral("Ja"));
+    no->setObjectName(QStringLiteral("Nein"));
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void setAsker(Asker replacement)
+{
+    asker() = std::move(replacement);
+}
+
+QString chooseFile(QWidget* parent, const FileChoice& choice)
+{
+    if (fileChooser())
+        return fileChooser()(choice, parent);
+    return QFileDialog::getOpenFileName(parent, choice.title, choice.folder, choice.filter);
+}
+
+void setFileChooser(FileChooser replacement)
+{
+    fileChooser() = std::move(replacement);
 }
 
 void setPresenter(Presenter replacement)

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
 #include <QWheelEvent>
@@ -321,7 +322,25 @@ std::string textOf(const QComboBox* box)
 
 void setMultiLineText(QPlainTextEdit* box, const QString& text)
 {
-    box->setPlainText(QString(text).remove(QLatin1Char('\r')));
+    // Qt builds a document of many thousand paragraphs slowly (a description of 1 MiB, 15,000
+    // lines: some 40 ms). In so long a text every 16 lines share one paragraph, split by line
+    // separators, which show as line breaks and are saved as CR LF like any other.
+    constexpr qsizetype kManyLines = 1024;
+    constexpr int kLinesPerParagraph = 16;
+    const bool grouped = text.count(QLatin1Char('\n')) > kManyLines;
+    QString plain(text.size(), Qt::Uninitialized);
+    QChar* out = plain.data();
+    int line = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r'))
+            continue;
+        *out++ = c == QLatin1Char('\n') && grouped && ++line % kLinesPerParagraph != 0 ? QChar(QChar::LineSeparator) : c;
+    }
+    plain.truncate(out - plain.constData());
+    // Straight into the document, which resets the undo history: the editor's own setPlainText
+    // does the same with a good deal more work on a long text. The cursor starts at the top.
+    box->document()->setPlainText(plain);
+    box->setTextCursor(QTextCursor(box->document()));
 }
 
 int checkValueOf(const QCheckBox* box)

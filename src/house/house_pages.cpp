@@ -7,6 +7,7 @@
 
 #include "forms/messages.h"
 #include "forms/form_registry.h"
+#include "forms/replace_question.h"
 #include "forms/widgets.h"
 #include "forms/wizard.h"
 #include "house/house_report.h"
@@ -162,6 +163,9 @@ House::House(ReportChannel& channel)
 
 void House::Command1_Click()
 {
+    // A report in progress is refused by the start itself; nothing is replaced then.
+    if (!wizard_.inProgress() && !mayReplace(this, textOf(ui_.Text3), ReportKind::House, kTitle))
+        return;
     wizard_.start<HouseReport>(this, [&](HouseReport& report) { report.begin(textOf(ui_.Text3)); }, QStringLiteral("House2"));
 }
 

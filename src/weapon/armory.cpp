@@ -10,6 +10,8 @@
 
 #include "forms/messages.h"
 #include "forms/form_registry.h"
+#include "forms/opening.h"
+#include "forms/replace_question.h"
 #include "forms/widgets.h"
 #include "report/report_channel.h"
 #include "vsk/app_info.h"
@@ -155,6 +157,47 @@ Armory::Armory(ReportChannel& channel) : Form(kProperties, kControls), channel_(
 
     connect(ui_.Text12, &QLineEdit::textChanged, this, &Armory::Text12_Change);
     connect(ui_.Command1, &QPushButton::clicked, this, &Armory::Command1_Click);
+    forms::watchChanges(this, [this] { changed_ = true; });
+    forms::acceptFileDrops(this);
+}
+
+void Armory::load(const WeaponSheet& s)
+{
+    const auto set = [](QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); };
+    set(ui_.Text1, s.name);
+    // A category from the list is selected as its entry, any other is taken as typed.
+    const QString category = QString::fromStdString(s.category);
+    ui_.Combo1->setCurrentIndex(ui_.Combo1->findText(category));
+    ui_.Combo1->setEditText(category);
+    set(ui_.Text2, s.length);
+    set(ui_.Text3, s.weight);
+    setMultiLineText(ui_.Text4, QString::fromStdString(s.description));
+    set(ui_.Text5, s.damageDice);
+    set(ui_.Text6, s.damageBonus);
+    set(ui_.Text7, s.strengthBonus);
+    set(ui_.Text8, s.comparisonLeft);
+    set(ui_.Text9, s.comparisonRight);
+    set(ui_.Text13, s.breakageFactor);
+    ui_.Check8->setChecked(s.indestructible != 0);
+    ui_.Check7->setChecked(s.isUnique != 0);
+    ui_.Check1->setChecked(s.privilegedOnly != 0);
+    ui_.Check2->setChecked(s.isMagic != 0);
+    ui_.Check3->setChecked(s.isRitual != 0);
+    ui_.Check4->setChecked(s.dwarvesOnly != 0);
+    ui_.Check5->setChecked(s.notForDwarves != 0);
+    ui_.Check6->setChecked(s.twoHanded != 0);
+    ui_.Check9->setChecked(s.isIllegal != 0);
+    set(ui_.Text10, s.price);
+    setMultiLineText(ui_.Text11, QString::fromStdString(s.tradeRemarks));
+    set(ui_.Text12, s.fileName);
+    set(ui_.Text14, s.authorFirstName);
+    set(ui_.Text15, s.authorLastName);
+    changed_ = false;
+}
+
+std::string Armory::reportFileName() const
+{
+    return textOf(ui_.Text12) + ".txt";
 }
 
 WeaponSheet Armory::sheet() const
@@ -195,13 +238,17 @@ void Armory::Text12_Change()
 
 void Armory::Command1_Click()
 {
+    if (!forms::mayReplace(this, textOf(ui_.Text12), ReportKind::Weapon, QString::fromUtf8(kTitle)))
+        return;
     const bool saved = forms::writeOrWarn(this, QString::fromUtf8(kTitle), [&] {
         writeWeaponReport(channel_, sheet());
         // Committed before the confirmation: a report that fails at its end is never announced as saved.
         channel_.closeAll();
     });
-    if (saved)
-        forms::inform(this, QStringLiteral("Die Waffe wurde erfolgreich erstellt und gespeichert."), QStringLiteral("Hinweis"));
+    if (!saved)
+        return;
+    changed_ = false;
+    forms::inform(this, QStringLiteral("Die Waffe wurde erfolgreich erstellt und gespeichert."), QStringLiteral("Hinweis"));
 }
 
 void setWeaponChannel(ReportChannel* channel)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "forms/form.h"
 
 class QCheckBox;
@@ -56,6 +58,13 @@ public:
 
     // The sheet as the controls hold it right now.
     WeaponSheet sheet() const;
+    // Every control as the sheet holds it, the file-name box too: a saved weapon opened again.
+    // Counts as unchanged afterwards.
+    void load(const WeaponSheet& sheet);
+    // A value changed since the form opened, was loaded or saved.
+    bool hasUnsavedChanges() const { return changed_; }
+    // The file a save writes: the file-name box + ".txt".
+    std::string reportFileName() const;
 
     void Text12_Change();
     void Command1_Click();
@@ -63,6 +72,7 @@ public:
 private:
     ReportChannel& channel_;
     Controls ui_;
+    bool changed_ = false;
 };
 
 // The channel the weapon editor saves through; the application installs it before the editor

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QMenu>
+#include <QSet>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -146,6 +147,7 @@ TEST_F(ManagerTest, MenusCarryTheirCaptionsAndShortcuts)
         {programme, "CreaturesItem", "VSK-&Creatures", "Ctrl+C"},
         {programme, "CityItem", "VSK-C&ity", "Ctrl+I"},
         {programme, "HouseItem", "VSK-&House", "Ctrl+H"},
+        {programme, "BerichtItem", "Bericht ö&ffnen…", "Ctrl+O"},
         {programme, "BeendenItem", "Brannholt's VSK-Utilities &beenden", "Ctrl+Q"},
         {hilfe, "InformItem", "&Information", "Ctrl+N"},
         {hilfe, "ÜberItem", "Über Brannholt's VSK-Utilities", "Ctrl+U"},
@@ -153,7 +155,15 @@ TEST_F(ManagerTest, MenusCarryTheirCaptionsAndShortcuts)
     QStringList inProgramme;
     for (QAction* a : programme->actions())
         inProgramme << a->objectName();
-    EXPECT_EQ(inProgramme, (QStringList{"ArmoryItem", "CreaturesItem", "CityItem", "HouseItem", "BeendenItem"}));
+    EXPECT_EQ(inProgramme, (QStringList{"ArmoryItem", "CreaturesItem", "CityItem", "HouseItem", "BerichtItem", "BeendenItem"}));
+    // Each item of a menu has an access key of its own.
+    QSet<QChar> keys;
+    for (QAction* a : programme->actions()) {
+        const qsizetype at = a->text().indexOf('&');
+        ASSERT_GE(at, 0) << a->objectName().toStdString();
+        EXPECT_FALSE(keys.contains(a->text()[at + 1].toLower())) << a->objectName().toStdString();
+        keys.insert(a->text()[at + 1].toLower());
+    }
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);
         QAction* a = action(m, item.name);

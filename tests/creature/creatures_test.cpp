@@ -48,6 +48,8 @@ struct CreaturesEditor {
     static constexpr const char* fileNameBox = "Text26";
     static constexpr const char* freshName = "";  // saved as ".txt"
     static constexpr const char* base = "tier";
+    // The first line of an earlier creature report, which a save replaces without a question.
+    static constexpr const char* earlierBanner = "******** VSK-CREATURES   (c) alt ********\r\n";
     static constexpr const char* sampleName = "Bär";
     static constexpr const char* launcherButton = "Command2";
     static constexpr const char* titleScreen = "CreaturesTitel";

@@ -358,7 +358,9 @@ class Scenario:
 
     # --- running ---
 
-    def run(self, body):
+    def run(self, body, prepare=None):
+        """PREPARE, when the scenario has one, runs before the program starts: files in its
+        folder, its command line (self.program.arguments)."""
         started = time.monotonic()
         try:
             try:
@@ -366,6 +368,8 @@ class Scenario:
             except SessionError as e:
                 self.fail(str(e))
             self.log(f"Xvfb on {self.session.env['DISPLAY']}")
+            if prepare is not None:
+                prepare(self)
             self.program.start()
             self.log(f"program started (pid {self.program.pid}) in {self.cwd}")
             body(self)
@@ -417,7 +421,7 @@ def main(argv):
         os.remove(os.path.join(failures, f"{name}.png"))
     except OSError:
         pass
-    return Scenario(program, name, notice, failures).run(module.run)
+    return Scenario(program, name, notice, failures).run(module.run, getattr(module, "prepare", None))
 
 
 if __name__ == "__main__":

@@ -470,6 +470,7 @@ class Program:
         self.extra_env = extra_env or {}
         self.process = None
         self.status = None
+        self.arguments = []  # the program's command line after its name
 
     @property
     def pid(self):
@@ -492,7 +493,7 @@ class Program:
         self.status = None
         with open(self.log_path, "ab") as log:
             command = [self.executable] if isinstance(self.executable, str) else list(self.executable)
-            self.process = subprocess.Popen(command, cwd=self.cwd, env=env, stdout=log,
+            self.process = subprocess.Popen([*command, *self.arguments], cwd=self.cwd, env=env, stdout=log,
                                             stderr=subprocess.STDOUT, start_new_session=True)
 
     def running(self):

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -371,7 +372,7 @@ TYPED_TEST_P(OneClickEditorTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierR
     const std::string base = TypeParam::base;
     const std::string file = base + ".txt";
     const QString qbase = QString::fromStdString(base);
-    const std::string earlier = "alter Bericht\r\n";
+    const std::string earlier = std::string(TypeParam::earlierBanner) + "alter Bericht\r\n";
     std::optional<FileSizeLimit> full;
     ReportChannel& neighbour = TypeParam::neighbour(this->channels());
     const struct {
@@ -414,6 +415,8 @@ TYPED_TEST_P(OneClickEditorTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierR
         {"held open by a wizard",
          [&] {
              neighbour.open(base);
+             // The banner of this editor's own kind: the refusal comes without a question first.
+             neighbour.writeLine(std::string(TypeParam::earlierBanner, std::strlen(TypeParam::earlierBanner) - 2));
              neighbour.writeLine("alter Bericht");
              neighbour.flush();
              return qbase;
@@ -459,7 +462,7 @@ TYPED_TEST_P(OneClickEditorTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierR
 TYPED_TEST_P(OneClickEditorTest, FileFaultsWarnWithoutConfirmationAndLeaveTheEarlierReport)
 {
     namespace fs = std::filesystem;
-    const std::string kEarlier = "alter Bericht\r\n";
+    const std::string kEarlier = std::string(TypeParam::earlierBanner) + "alter Bericht\r\n";
     const std::string inPlace = std::string("nurlesen/") + TypeParam::base;
     std::optional<FileSizeLimit> full;
     const struct {

@@ -68,10 +68,21 @@ MessageRecorder::MessageRecorder()
         if (hook_)
             hook_(message);
     });
+    forms::setAsker([this](const forms::Question& question, QWidget*) {
+        questions_.push_back(question);
+        if (answers_.empty()) {
+            ADD_FAILURE() << "a question nobody expected: " << question.text.toStdString();
+            return false;
+        }
+        const bool yes = answers_.front();
+        answers_.erase(answers_.begin());
+        return yes;
+    });
 }
 
 MessageRecorder::~MessageRecorder()
 {
+    forms::setAsker({});
     forms::setPresenter({});
 }
 

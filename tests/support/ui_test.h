@@ -36,19 +36,30 @@ int visibleWindows();
 // (the test programs keep it off), and tells whether the loop then ended by itself.
 bool endsWithTheLastVisibleWindow(const std::function<void()>& action);
 
-// Replaces the modal message box for as long as it lives; every message is kept in order.
+// Replaces the modal message box for as long as it lives; every message is kept in order. A
+// question (Ja/Nein) is kept apart and answered as prepared; one nobody prepared for fails the
+// test and is answered Nein, so no box ever waits for a hand.
 class MessageRecorder {
 public:
     MessageRecorder();
     ~MessageRecorder();
 
     const std::vector<forms::Message>& messages() const { return messages_; }
-    void clear() { messages_.clear(); }
+    const std::vector<forms::Question>& questions() const { return questions_; }
+    void clear()
+    {
+        messages_.clear();
+        questions_.clear();
+    }
+    // The answers to the next questions, in order: true for Ja.
+    void answer(std::vector<bool> answers) { answers_ = std::move(answers); }
     // Runs at the moment a message is shown, e.g. to read a report file while the box would be open.
     void onShow(std::function<void(const forms::Message&)> hook) { hook_ = std::move(hook); }
 
 private:
     std::vector<forms::Message> messages_;
+    std::vector<forms::Question> questions_;
+    std::vector<bool> answers_;
     std::function<void(const forms::Message&)> hook_;
 };
 

@@ -47,6 +47,8 @@ struct ArmoryEditor {
     static constexpr const char* fileNameBox = "Text12";
     static constexpr const char* freshName = "waffe";
     static constexpr const char* base = "waffe";
+    // The first line of an earlier weapon report, which a save replaces without a question.
+    static constexpr const char* earlierBanner = "************* VSK-ARMORY     (c) alt *************\r\n";
     static constexpr const char* sampleName = "Kurzschwert";
     static constexpr const char* launcherButton = "Command1";
     static constexpr const char* titleScreen = "ArmoryTitel";
