@@ -183,8 +183,11 @@ class Worker:
         # The windows open before the action, less those the last actions closed: a close
         # through the window manager may take effect a step late.
         closing = {getattr(a, "form", None) for a in self.actions[-4:] if a.do in ("closebox", "altf4")}
-        if any(a.do in ("title", "type", "key") for a in self.actions[-4:]):
-            closing.add("Titel")   # every character key closes the title screen it reaches
+        if any(a.do in ("title", "type", "key") or (a.do == "click" and a.form == "Titel")
+               for a in self.actions[-4:]):
+            # Every character key closes the title screen it reaches, and so does a click beside
+            # its button: a double click, the one below it as well.
+            closing.add("Titel")
         forms_before = len([w for w in windows if forms.form_of(w) not in (None, "MessageBox", *closing)])
         active = self.session.active_window()
         self.last_active = next((forms.form_of(w) for w in windows if w.id == active), None)
