@@ -70,7 +70,7 @@ case "$action" in
     # and libdbus keeps an allocation it never frees: that one leak is not ours.
     LSAN_OPTIONS="suppressions=$here/tests/e2e/lsan-suppressions.txt" \
       ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)" -L e2e -LE robust
-    # The random robustness suite on its own: several programs in parallel, a new seed each run.
+    # The random robustness suite on its own: several programs in parallel, the seed from the commit.
     LSAN_OPTIONS="suppressions=$here/tests/e2e/lsan-suppressions.txt" \
       ctest --test-dir "$sanitize" --output-on-failure --verbose -L robust
     unset ASAN_OPTIONS UBSAN_OPTIONS
