@@ -17,7 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import forms  # noqa: E402
 import liveness  # noqa: E402
 from forms import CTL, px, sum_px  # noqa: E402
-from xsession import Program, SessionError, XSession, make_workdir, sanitizer_report  # noqa: E402
+from xsession import (SessionError, XSession, is_windows_program, make_workdir, program_class,  # noqa: E402
+                      sanitizer_report, session_options)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The maker notice the expected files were written with (the build's default).
@@ -39,8 +40,10 @@ class Scenario:
         self.work = make_workdir(f"vsk-e2e-{name}.")
         self.cwd = os.path.join(self.work, "cwd")
         os.makedirs(self.cwd)
-        self.session = XSession(self.work, log=self.log)
-        self.program = Program(program, self.session, self.cwd, self.work, os.path.join(self.work, "program.log"))
+        self.session = XSession(self.work, log=self.log, **session_options(program))
+        self.program = program_class(program)(program, self.session, self.cwd, self.work, os.path.join(self.work, "program.log"))
+        drained = getattr(self.program, "drained", None)
+        self.session.input_handled = (lambda: drained(self.caught_up)) if drained else self.caught_up
         self.expect_exit_now = False
         self.launcher = None
         self.launcher_dy = 0
@@ -374,6 +377,9 @@ class Scenario:
             report = sanitizer_report(self.program.log_text())
             if report:
                 self.fail(f"sanitizer report in the program's output: {report}")
+            fault = self.program.fault()
+            if fault:
+                self.fail(fault)
         except Failure as e:
             self.report_failure(str(e))
             return 1
@@ -398,7 +404,12 @@ def main(argv):
         if shutil.which(tool) is None:
             print(f"e2e: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
             return 1
-    if not os.access(program, os.X_OK):
+    if is_windows_program(program):
+        import wine
+        for tool in wine.missing_tools():
+            print(f"e2e: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
+            return 1
+    if not (os.path.isfile(program) and (is_windows_program(program) or os.access(program, os.X_OK))):
         print(f"e2e: no program at {program}", file=sys.stderr)
         return 1
     path = os.path.join(HERE, "scenarios", f"{name}.py")
