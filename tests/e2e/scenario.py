@@ -47,6 +47,7 @@ class Scenario:
         self.expect_exit_now = False
         self.launcher = None
         self.launcher_dy = 0
+        self.started_at = time.monotonic()
 
     def log(self, text):
         print(f"[{self.name}] {text}", flush=True)
@@ -220,6 +221,7 @@ class Scenario:
         self.program.stop()
         self.program.process = None
         self.expect_exit_now = False
+        self.started_at = time.monotonic()
         self.program.start()
         self.log(f"program started again (pid {self.program.pid})")
 
@@ -293,6 +295,7 @@ class Scenario:
             self.fail(f"the launcher is {w.height} pixels high: no room for a menu bar above its "
                       f"{height} pixel client area")
         self.launcher = w
+        self.log(f"the launcher stands {time.monotonic() - self.started_at:.1f}s after the start")
         return w
 
     def wait_for_title_screen(self):
@@ -369,6 +372,7 @@ class Scenario:
             except SessionError as e:
                 self.fail(str(e))
             self.log(f"Xvfb on {self.session.env['DISPLAY']}")
+            self.started_at = time.monotonic()
             self.program.start()
             self.log(f"program started (pid {self.program.pid}) in {self.cwd}")
             body(self)
