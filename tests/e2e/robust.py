@@ -203,15 +203,19 @@ class Worker:
         if self.closes_launcher(action):
             self.launcher_closed_by = index
         self.last_starts = [self.last_starts[1], time.time_ns()]
+        performed = time.monotonic()
         skipped = action.perform(self.hands, windows)
+        answered = time.monotonic()
         had_launcher = self.launcher_seen
         self.last_forms = {forms.form_of(w) for w in windows}
         windows = self.answered(min(forms_before, self.forms_earlier), index)
+        answered, performed = time.monotonic() - answered, answered - performed
         inv.launcher_closes_only_when_closed(self, windows, had_launcher, index)
         if self.trace:
             print(f"{index:5d} {json.dumps(action.to_json(), ensure_ascii=False)[:160]}"
                   + (f" (skipped: {skipped})" if skipped else "")
-                  + " -> " + ", ".join(forms.form_of(w) or w.title for w in windows), flush=True)
+                  + " -> " + ", ".join(forms.form_of(w) or w.title for w in windows)
+                  + f" ({performed:.2f} s to do, {answered:.2f} s to answer)", flush=True)
         self.forms_earlier = forms_before
         inv.confirmation_only_for_complete_report(self, windows, index)
         for check in inv.AFTER_EVERY_ACTION:
@@ -307,6 +311,9 @@ def write_actions(path, actions):
 
 
 def interrupted(*_):
+    # Ended from outside (timeout signals the whole group, then the runner its workers): the
+    # second signal must not cut short the cleanup the first one began.
+    signal.signal(signal.SIGTERM, signal.SIG_IGN)
     raise KeyboardInterrupt
 
 

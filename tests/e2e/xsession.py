@@ -575,7 +575,8 @@ class XSession:
 
 
 class Program:
-    """The program in its own folder with a clean environment; its output goes to a log."""
+    """The program in its own folder with a clean environment; its output goes to a log.
+    EXECUTABLE is its path, or its whole command line as a list (a program run through a loader)."""
 
     def __init__(self, executable, session, cwd, home, log_path, extra_env=None):
         self.executable = executable
@@ -592,7 +593,7 @@ class Program:
         return self.process.pid
 
     def command(self):
-        return [self.executable]
+        return [self.executable] if isinstance(self.executable, str) else list(self.executable)
 
     def fault(self):
         """What went wrong around the program that its windows do not show (none here)."""
@@ -686,7 +687,7 @@ def sanitizer_report(text):
 
 
 def is_windows_program(executable):
-    return executable.lower().endswith(".exe")
+    return isinstance(executable, str) and executable.lower().endswith(".exe")
 
 
 def session_options(executable):
