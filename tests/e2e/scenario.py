@@ -263,7 +263,10 @@ class Scenario:
         self.caught_up()
 
     def type_text(self, text):
-        self.session.type_text(text, delay=25)
+        try:
+            self.session.type_text(text, delay=25)
+        except SessionError as e:
+            self.fail(str(e))
         self.caught_up()
 
     def fill(self, w, control, text):

@@ -63,8 +63,9 @@ class Window:
 
 class XSession:
     def __init__(self, workdir, log=print, screen=SCREEN, wm_config=None, keymap=None, unmanaged=False):
-        """KEYMAP: an XKB layout ("de", "de(nodeadkeys)") for a program that reads the keymap only once (Wine);
-        None: the US layout with the typed characters bound to spare key codes. UNMANAGED: the
+        """KEYMAP: an XKB layout ("de", "de(nodeadkeys)") for a program that reads the keymap
+        only once (Wine); None: the US layout with the typed characters bound to spare key
+        codes. UNMANAGED: the
         program's windows also count where the window manager does not manage them (Wine makes
         a window without a title bar an override-redirect one), and it answers pings the way Wine
         does."""
@@ -77,7 +78,6 @@ class XSession:
         self._levels = {}
         # Characters the fixed layout lacks: an error, or (for random text) left out.
         self.skip_untypable = False
-        self._skipped = set()
         self.log = log
         self.screen = screen
         self.wm_config = wm_config or os.path.join(HERE, "openbox-rc.xml")
@@ -287,7 +287,7 @@ class XSession:
             # The window manager knows nothing of an unmanaged window: it is active when it holds
             # the keyboard focus.
             top = self._focused_top()
-            if top is not None and top.get_attributes().override_redirect:
+            if top is not None and self._override_redirect(top.id):
                 return top.id
         value = self._prop(self.root.id, "_NET_ACTIVE_WINDOW")
         return value[0] if value else None
@@ -454,7 +454,6 @@ class XSession:
             if level is None:
                 if not self.skip_untypable:
                     raise SessionError(f"the keymap {self.keymap} has no key for {c!r}")
-                self._skipped.add(c)
             elif level == 3:
                 parts += [run, c] if run else [c]
                 run = ""
