@@ -3,7 +3,9 @@
 # the size of its own area, its frame, whether it fills the screen, and a picture of it.
 #   fidelity.py PROGRAM OUT_FOLDER [OTHER_GEOMETRY]
 # writes OUT_FOLDER/geometry.txt and one PNG a window; with OTHER_GEOMETRY (another build's
-# geometry.txt) it prints the lines that differ and ends with 1 when any do.
+# geometry.txt) it prints the lines that differ, and for each window of the same size the share of
+# its pixels that differ from the other build's picture by more than a tenth, and ends with 1 when
+# any line differs.
 
 import os
 import subprocess
@@ -53,6 +55,18 @@ def measure(out):
     return lines, body
 
 
+def pixels_differ(a, b):
+    """The share of pixels of two pictures of one size that differ by more than a tenth."""
+    r = subprocess.run(["compare", "-metric", "AE", "-fuzz", "10%", a, b, "null:"],
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    size = subprocess.run(["identify", "-format", "%w %h", a], stdout=subprocess.PIPE, text=True).stdout.split()
+    try:
+        count = float(r.stderr.split()[0])
+        return f"{100 * count / (int(size[0]) * int(size[1])):.1f}% of the pixels differ"
+    except (IndexError, ValueError):
+        return "not comparable (" + r.stderr.strip()[:80] + ")"
+
+
 def main(argv):
     if len(argv) not in (3, 4):
         print("usage: fidelity.py PROGRAM OUT_FOLDER [OTHER_GEOMETRY]", file=sys.stderr)
@@ -74,6 +88,10 @@ def main(argv):
     differ = [(a, b) for a, b in zip(other, lines) if a != b]
     for a, b in differ:
         print(f"- {a}\n+ {b}")
+    for name in sorted(f for f in os.listdir(out) if f.endswith(".png")):
+        theirs = os.path.join(os.path.dirname(os.path.abspath(argv[3])), name)
+        if os.path.exists(theirs):
+            print(f"{name[:-4]}: {pixels_differ(os.path.join(out, name), theirs)}")
     return 1 if differ or len(other) != len(lines) else 0
 
 
