@@ -146,8 +146,12 @@ class Worker:
 
     def answered(self, forms_before, index):
         """The program's windows once it answered; an end by design on the way starts it again."""
+        drained = getattr(self.program, "drained", None)
         while True:
             try:
+                if drained:
+                    # Under Wine a new window is shown and takes the focus after the answers.
+                    return drained(lambda: inv.program_answers(self, index))
                 return inv.program_answers(self, index)
             except Ended:
                 why = inv.program_ends_only_by_design(self, forms_before, index)

@@ -152,21 +152,23 @@ class WineProgram(Program):
         self.end_prefix()
 
     def drained(self, caught_up, bound=5.0):
-        """After CAUGHT_UP (the pings answered): until the program's processor time stands
-        still between two looks. Wine answers a ping when it reads the X connection, which it
-        may do while key messages it read earlier still wait in the program's queue; a program
-        that has handled its queue goes idle. Bounded: a program busy with something else
-        (a blinking cursor, a repaint) only makes this return later."""
+        """CAUGHT_UP (the pings answered), then, once the program's processor time stood still
+        between two looks with its main thread not waiting for the processor, CAUGHT_UP again;
+        gives what that gives. Wine answers a ping when it reads the X connection, which it may
+        do while key messages it read earlier still wait in the program's queue, and it shows a
+        new window and gives it the focus after that; a program that has handled its queue goes
+        idle. Bounded: a program busy with something else (a blinking cursor, a repaint) only
+        makes this return later."""
         caught_up()
         deadline = time.monotonic() + bound
-        last = liveness.read_sample(self.pid).cpu
+        last = liveness.read_sample(self.pid)
         while time.monotonic() < deadline and self.running():
             time.sleep(0.03)
-            now = liveness.read_sample(self.pid).cpu
-            if now == last:
+            now = liveness.read_sample(self.pid)
+            if now.cpu == last.cpu and now.state != "R":
                 break
             last = now
-        caught_up()
+        return caught_up()
 
     def end_prefix(self):
         if os.path.isdir(self.prefix):
