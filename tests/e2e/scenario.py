@@ -42,8 +42,7 @@ class Scenario:
         os.makedirs(self.cwd)
         self.session = XSession(self.work, log=self.log, **session_options(program))
         self.program = program_class(program)(program, self.session, self.cwd, self.work, os.path.join(self.work, "program.log"))
-        drained = getattr(self.program, "drained", None)
-        self.session.input_handled = (lambda: drained(self.caught_up)) if drained else self.caught_up
+        self.session.input_handled = self.caught_up
         self.expect_exit_now = False
         self.launcher = None
         self.launcher_dy = 0
@@ -101,6 +100,15 @@ class Scenario:
         return now if now is not None and now.key() == before else None
 
     def caught_up(self):
+        """Waits until the program has handled the input sent so far; under Wine also until it
+        went idle (it shows, closes and focuses windows after it answered the pings)."""
+        drained = getattr(self.program, "drained", None)
+        if drained:
+            drained(self._answered)
+        else:
+            self._answered()
+
+    def _answered(self):
         """Waits until the program has handled the input sent so far: its windows answer a ping
         sent after an answered one (it answers the first before it handles what came with it).
         Returns at once when the program ended or has no window; windows that close meanwhile
@@ -188,6 +196,8 @@ class Scenario:
         self.wait_gone(box, "the message box to close")
 
     def expect_no_window(self, title):
+        # A close through the window manager reaches the program once the manager handled it.
+        self.session.wm_caught_up()
         self.caught_up()
         if self.windows(title):
             self.fail(f'a window "{title}" is still open, expected none')

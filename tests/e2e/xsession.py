@@ -7,6 +7,7 @@
 # python-xlib connection of our own.
 
 import os
+import random
 import select
 import signal
 import subprocess
@@ -94,15 +95,18 @@ class XSession:
 
     def start(self, timeout=20):
         # Servers starting side by side can race for one display number: the loser gives up
-        # after telling it, and a connection to it fails or is closed. Then start another.
-        for attempt in range(5):
+        # after telling it, and a connection to it fails or is closed. Then start another, after
+        # a random pause that grows, so that servers which lost together do not race again.
+        attempts = 10
+        for attempt in range(attempts):
             try:
                 return self._start(timeout)
             except (xerror.DisplayError, xerror.ConnectionClosedError, OSError,
                     subprocess.CalledProcessError) as e:
                 self.stop()
-                if attempt == 4:
+                if attempt == attempts - 1:
                     raise SessionError(f"cannot start an X session: {e!r} " + self._tail("xvfb.log"))
+                time.sleep(random.uniform(0, 0.1 * (attempt + 1)))
 
     def _start(self, timeout):
         number = self._start_server(timeout)
