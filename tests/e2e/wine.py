@@ -59,9 +59,11 @@ def template_folder():
     return os.path.join(base, f"prefix-{key}")
 
 
-def _quiet_env(prefix):
+def _quiet_env(prefix, tmp=None):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     env.update(BASE_ENV, WINEPREFIX=prefix)
+    if tmp:
+        env["TMPDIR"] = tmp
     return env
 
 
@@ -125,7 +127,9 @@ class WineProgram(Program):
         super().__init__(executable, session, cwd, home, log_path, extra_env)
         self.template = template()
         self.prefix = os.path.join(home, "wineprefix")
-        self.extra_env = dict(BASE_ENV, WINEPREFIX=self.prefix, **self.extra_env)
+        # The server's socket folder goes to the temporary folder: the run's own, gone with it.
+        self.tmp = os.path.join(home, "tmp")
+        self.extra_env = dict(BASE_ENV, WINEPREFIX=self.prefix, TMPDIR=self.tmp, **self.extra_env)
 
     def command(self):
         return [WINE, self.executable]
@@ -135,8 +139,12 @@ class WineProgram(Program):
         return f"the template Wine prefix {self.template} was changed: {changed}" if changed else None
 
     def start(self):
+        os.makedirs(self.tmp, exist_ok=True)
         if not os.path.isdir(self.prefix):
-            subprocess.run(["cp", "-al", self.template, self.prefix], check=True)
+            if subprocess.run(["cp", "-al", self.template, self.prefix], stderr=subprocess.DEVNULL).returncode:
+                # Another file system than the template's (a temporary folder in memory): a copy.
+                shutil.rmtree(self.prefix, ignore_errors=True)
+                subprocess.run(["cp", "-a", self.template, self.prefix], check=True)
             os.remove(os.path.join(self.prefix, ".manifest"))
             # The server writes a registry file that has other links in place, not anew: those
             # are copies of their own.
@@ -172,5 +180,5 @@ class WineProgram(Program):
 
     def end_prefix(self):
         if os.path.isdir(self.prefix):
-            subprocess.run([WINESERVER, "-k"], env=_quiet_env(self.prefix),
+            subprocess.run([WINESERVER, "-k"], env=_quiet_env(self.prefix, self.tmp),
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
