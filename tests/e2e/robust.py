@@ -44,7 +44,8 @@ import liveness  # noqa: E402
 import robust_invariants as inv  # noqa: E402
 from robust_actions import TRIGGERS, Action, Driver, RandomUser, clipboard_data  # noqa: E402
 from robust_invariants import Ended, Fault  # noqa: E402
-from xsession import Program, SessionError, XSession, make_workdir  # noqa: E402
+from xsession import (SessionError, XSession, is_windows_program, make_workdir, program_class,  # noqa: E402
+                      session_options)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -66,10 +67,15 @@ class Worker:
         self.user = RandomUser(self.rng, self.avoid)
         self.work = make_workdir("vsk-robust.")
         self.cwd = os.path.join(self.work, "cwd")
-        self.session = XSession(self.work)
+        self.session = XSession(self.work, **session_options(args.program))
         self.hands = Driver(self.session, self.rng)
-        self.program = Program(args.program, self.session, self.cwd, self.work,
-                               os.path.join(self.work, "program.log"))
+        self.program = program_class(args.program)(args.program, self.session, self.cwd, self.work,
+                                                   os.path.join(self.work, "program.log"))
+        # With a fixed keymap (Wine) random text loses what the layout lacks; some characters are
+        # typed one at a time, each once the program handled the one before.
+        self.session.skip_untypable = True
+        drained = getattr(self.program, "drained", None)
+        self.session.input_handled = (lambda: drained(self.input_handled)) if drained else self.input_handled
         with open(args.notice, encoding="utf-8") as f:
             self.banners = inv.banners(f.read())
         self.actions = []
@@ -140,8 +146,12 @@ class Worker:
 
     def answered(self, forms_before, index):
         """The program's windows once it answered; an end by design on the way starts it again."""
+        drained = getattr(self.program, "drained", None)
         while True:
             try:
+                if drained:
+                    # Under Wine a new window is shown and takes the focus after the answers.
+                    return drained(lambda: inv.program_answers(self, index))
                 return inv.program_answers(self, index)
             except Ended:
                 why = inv.program_ends_only_by_design(self, forms_before, index)
@@ -153,6 +163,12 @@ class Worker:
             self.restarts += 1
             self.restarted_at = index
             self.start_program()
+
+    def input_handled(self):
+        try:
+            inv.program_answers(self, len(self.actions) - 1)
+        except Ended:
+            pass
 
     def note_wait(self, watch, index):
         """The longest wait for an answer, for the summary; every long one in the result."""
@@ -246,6 +262,9 @@ class Worker:
             for _ in range(2):
                 for check in inv.AFTER_EVERY_ACTION:
                     check(self)
+            fault = self.program.fault()
+            if fault:
+                raise Fault(fault)
             return None
         except Exception as e:
             if not isinstance(e, (Fault, SessionError)):
@@ -486,6 +505,11 @@ def main():
 
     for tool in ("Xvfb", "xdotool", "openbox", "setxkbmap", "xclip"):
         if shutil.which(tool) is None:
+            print(f"robust: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
+            return 1
+    if is_windows_program(args.program):
+        import wine
+        for tool in wine.missing_tools():
             print(f"robust: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
             return 1
     forms.controls()   # fails loudly when a form's table can no longer be read

@@ -276,6 +276,11 @@ def program_ends_only_by_design(run, forms_before, index):
     if run.last_active == "Manager" and last is not None and last.presses() >= 2:
         # Keys on the launcher that pressed its exit button and answered the farewell at once.
         return "the farewell"
+    if (run.last_active == "Titel" and last is not None and last.do == "key"
+            and type(last)(keys=last.keys[1:]).presses() >= 2):
+        # The same after the first key closed the title screen and the launcher had the focus
+        # again (keys typed ahead go to the window active when each is handled, as on Windows).
+        return "the farewell"
     if run.last_active == "Manager" and menu_exit_typed(run.actions[-4:]):
         # Letters typed into the launcher's open menu: its exit's letter, then a press on the farewell.
         return "the farewell"

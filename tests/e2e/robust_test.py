@@ -1,14 +1,16 @@
 # The random suite's own parts that need no X session: shrinking a failing action list, telling
-# faults of one kind, and action lists read and written unchanged.
+# faults of one kind, action lists read and written unchanged, and which ends are by design.
 
 import json
 import os
 import sys
+import types
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import robust  # noqa: E402
+import robust_invariants as inv  # noqa: E402
 from robust_actions import Action  # noqa: E402
 
 
@@ -85,6 +87,35 @@ class ActionLists(unittest.TestCase):
     def test_an_unknown_kind_is_refused(self):
         with self.assertRaises(ValueError):
             Action.from_json({"do": "dance"})
+
+
+
+class EndsByDesign(unittest.TestCase):
+    """The program ended after keys: which of them make an end by design."""
+
+    class Run:
+        def __init__(self, last_active, keys):
+            self.program = types.SimpleNamespace(status=0, log_text=lambda: "")
+            self.log_offset = 0
+            self.actions = [Action.from_json({"do": "key", "keys": keys})]
+            self.house_finish = None
+            self.farewell = False
+            self.launcher_seen = True
+            self.launcher_closed_by = -10
+            self.last_active = last_active
+            self.last_forms = {"Manager", "Titel"}
+
+    def test_keys_that_close_a_title_screen_then_press_exit_and_answer_the_farewell(self):
+        run = self.Run("Titel", ["BackSpace", "Return", "KP_Enter"])
+        self.assertEqual(inv.program_ends_only_by_design(run, 2, 0), "the farewell")
+
+    def test_other_ends_after_keys_are_faults(self):
+        for active, keys in (("Titel", ["Return", "KP_Enter"]),       # the first key starts the editor
+                             ("Creatures", ["BackSpace", "Return", "KP_Enter"]),
+                             ("Titel", ["BackSpace", "Return", "Tab"])):
+            with self.subTest(active=active, keys=keys):
+                with self.assertRaises(inv.Fault):
+                    inv.program_ends_only_by_design(self.Run(active, keys), 2, 0)
 
 
 if __name__ == "__main__":

@@ -17,7 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import forms  # noqa: E402
 import liveness  # noqa: E402
 from forms import CTL, px, sum_px  # noqa: E402
-from xsession import Program, SessionError, XSession, make_workdir, sanitizer_report  # noqa: E402
+from xsession import (SessionError, XSession, is_windows_program, make_workdir, program_class,  # noqa: E402
+                      sanitizer_report, session_options)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The maker notice the expected files were written with (the build's default).
@@ -39,11 +40,13 @@ class Scenario:
         self.work = make_workdir(f"vsk-e2e-{name}.")
         self.cwd = os.path.join(self.work, "cwd")
         os.makedirs(self.cwd)
-        self.session = XSession(self.work, log=self.log)
-        self.program = Program(program, self.session, self.cwd, self.work, os.path.join(self.work, "program.log"))
+        self.session = XSession(self.work, log=self.log, **session_options(program))
+        self.program = program_class(program)(program, self.session, self.cwd, self.work, os.path.join(self.work, "program.log"))
+        self.session.input_handled = self.caught_up
         self.expect_exit_now = False
         self.launcher = None
         self.launcher_dy = 0
+        self.started_at = time.monotonic()
 
     def log(self, text):
         print(f"[{self.name}] {text}", flush=True)
@@ -97,6 +100,15 @@ class Scenario:
         return now if now is not None and now.key() == before else None
 
     def caught_up(self):
+        """Waits until the program has handled the input sent so far; under Wine also until it
+        went idle (it shows, closes and focuses windows after it answered the pings)."""
+        drained = getattr(self.program, "drained", None)
+        if drained:
+            drained(self._answered)
+        else:
+            self._answered()
+
+    def _answered(self):
         """Waits until the program has handled the input sent so far: its windows answer a ping
         sent after an answered one (it answers the first before it handles what came with it).
         Returns at once when the program ended or has no window; windows that close meanwhile
@@ -184,6 +196,8 @@ class Scenario:
         self.wait_gone(box, "the message box to close")
 
     def expect_no_window(self, title):
+        # A close through the window manager reaches the program once the manager handled it.
+        self.session.wm_caught_up()
         self.caught_up()
         if self.windows(title):
             self.fail(f'a window "{title}" is still open, expected none')
@@ -217,6 +231,7 @@ class Scenario:
         self.program.stop()
         self.program.process = None
         self.expect_exit_now = False
+        self.started_at = time.monotonic()
         self.program.start()
         self.log(f"program started again (pid {self.program.pid})")
 
@@ -258,7 +273,10 @@ class Scenario:
         self.caught_up()
 
     def type_text(self, text):
-        self.session.type_text(text, delay=25)
+        try:
+            self.session.type_text(text, delay=25)
+        except SessionError as e:
+            self.fail(str(e))
         self.caught_up()
 
     def fill(self, w, control, text):
@@ -290,6 +308,7 @@ class Scenario:
             self.fail(f"the launcher is {w.height} pixels high: no room for a menu bar above its "
                       f"{height} pixel client area")
         self.launcher = w
+        self.log(f"the launcher stands {time.monotonic() - self.started_at:.1f}s after the start")
         return w
 
     def wait_for_title_screen(self):
@@ -368,6 +387,7 @@ class Scenario:
             except SessionError as e:
                 self.fail(str(e))
             self.log(f"Xvfb on {self.session.env['DISPLAY']}")
+            self.started_at = time.monotonic()
             if prepare is not None:
                 prepare(self)
             self.program.start()
@@ -378,6 +398,9 @@ class Scenario:
             report = sanitizer_report(self.program.log_text())
             if report:
                 self.fail(f"sanitizer report in the program's output: {report}")
+            fault = self.program.fault()
+            if fault:
+                self.fail(fault)
         except Failure as e:
             self.report_failure(str(e))
             return 1
@@ -402,7 +425,12 @@ def main(argv):
         if shutil.which(tool) is None:
             print(f"e2e: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
             return 1
-    if not os.access(program, os.X_OK):
+    if is_windows_program(program):
+        import wine
+        for tool in wine.missing_tools():
+            print(f"e2e: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
+            return 1
+    if not (os.path.isfile(program) and (is_windows_program(program) or os.access(program, os.X_OK))):
         print(f"e2e: no program at {program}", file=sys.stderr)
         return 1
     path = os.path.join(HERE, "scenarios", f"{name}.py")

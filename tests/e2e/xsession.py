@@ -7,6 +7,7 @@
 # python-xlib connection of our own.
 
 import os
+import random
 import select
 import signal
 import subprocess
@@ -25,6 +26,14 @@ LSAN_SUPPRESSIONS = "suppressions=" + os.path.join(HERE, "lsan-suppressions.txt"
 # program starts. Left to xdotool, every such character remaps a key code on the fly, and
 # thousands of remaps make the program reload its keymap and lag by seconds.
 EXTRA_CHARACTERS = "äÄöÖüÜß„“”‚‘’–—€éÉèàçñÑłŁΩωжЖ中文😀§°µ²³«»"
+
+# The keysyms older than Unicode's in the layouts a fixed keymap uses, with their characters.
+LEGACY_KEYSYMS = {
+    0x1A3: "Ł", 0x1B3: "ł", 0x1BD: "˝", 0x1F0: "đ", 0x20AC: "€", 0x2A1: "Ħ", 0x2B1: "ħ", 0x2B9: "ı",
+    0x3A2: "ĸ", 0x3AC: "Ŧ", 0x3BC: "ŧ", 0x3BD: "Ŋ", 0x3BF: "ŋ", 0x7D9: "Ω", 0x8FB: "←", 0x8FC: "↑",
+    0x8FD: "→", 0x8FE: "↓", 0xAA9: "—", 0xAAA: "–", 0xAC3: "⅛", 0xAC4: "⅜", 0xAC5: "⅝", 0xAC6: "⅞",
+    0xAC9: "™", 0xAD0: "‘", 0xAD1: "’", 0xAD2: "“", 0xAD3: "”", 0xAFD: "‚", 0xAFE: "„",
+}
 
 
 class SessionError(Exception):
@@ -54,8 +63,22 @@ class Window:
 
 
 class XSession:
-    def __init__(self, workdir, log=print, screen=SCREEN, wm_config=None):
+    def __init__(self, workdir, log=print, screen=SCREEN, wm_config=None, keymap=None, unmanaged=False):
+        """KEYMAP: an XKB layout ("de", "de(nodeadkeys)") for a program that reads the keymap
+        only once (Wine); None: the US layout with the typed characters bound to spare key
+        codes. UNMANAGED: the
+        program's windows also count where the window manager does not manage them (Wine makes
+        a window without a title bar an override-redirect one), and it answers pings the way Wine
+        does."""
         self.workdir = workdir
+        self.keymap = keymap
+        self.unmanaged = unmanaged
+        # Waits until the program has handled the input sent so far: the scenario's or the random
+        # suite's own, where typing needs it.
+        self.input_handled = None
+        self._levels = {}
+        # Characters the fixed layout lacks: an error, or (for random text) left out.
+        self.skip_untypable = False
         self.log = log
         self.screen = screen
         self.wm_config = wm_config or os.path.join(HERE, "openbox-rc.xml")
@@ -72,15 +95,18 @@ class XSession:
 
     def start(self, timeout=20):
         # Servers starting side by side can race for one display number: the loser gives up
-        # after telling it, and a connection to it fails or is closed. Then start another.
-        for attempt in range(5):
+        # after telling it, and a connection to it fails or is closed. Then start another, after
+        # a random pause that grows, so that servers which lost together do not race again.
+        attempts = 10
+        for attempt in range(attempts):
             try:
                 return self._start(timeout)
             except (xerror.DisplayError, xerror.ConnectionClosedError, OSError,
                     subprocess.CalledProcessError) as e:
                 self.stop()
-                if attempt == 4:
+                if attempt == attempts - 1:
                     raise SessionError(f"cannot start an X session: {e!r} " + self._tail("xvfb.log"))
+                time.sleep(random.uniform(0, 0.1 * (attempt + 1)))
 
     def _start(self, timeout):
         number = self._start_server(timeout)
@@ -94,10 +120,18 @@ class XSession:
         self.x.set_error_handler(_ignore_x_error)
         self.root = self.x.screen().root
         # The program sends its answer to a ping to the root window, for StructureNotify and
-        # SubstructureRedirect; the window manager holds the latter.
-        self.root.change_attributes(event_mask=X.StructureNotifyMask)
-        subprocess.run(["setxkbmap", "-layout", "us", "-model", "pc105"], env=self.env, check=True)
-        self._bind_characters(EXTRA_CHARACTERS)
+        # SubstructureRedirect; the window manager holds the latter. Wine sends it for
+        # SubstructureNotify and SubstructureRedirect.
+        mask = X.StructureNotifyMask | (X.SubstructureNotifyMask if self.unmanaged else 0)
+        self.root.change_attributes(event_mask=mask)
+        if self.keymap is None:
+            subprocess.run(["setxkbmap", "-layout", "us", "-model", "pc105"], env=self.env, check=True)
+            self._bind_characters(EXTRA_CHARACTERS)
+        else:
+            layout, _, variant = self.keymap.rstrip(")").partition("(")
+            subprocess.run(["setxkbmap", "-layout", layout, "-variant", variant, "-model", "pc105"],
+                           env=self.env, check=True)
+            self._levels = self._read_levels()
         self.wm = subprocess.Popen(
             ["openbox", "--sm-disable", "--config-file", self.wm_config],
             env=self.env, stdout=open(os.path.join(self.workdir, "openbox.log"), "wb"),
@@ -204,8 +238,11 @@ class XSession:
         return p.value if p is not None else None
 
     def windows(self, pid):
-        """The viewable top-level windows of the process PID, in the window manager's order."""
-        clients = self._prop(self.root.id, "_NET_CLIENT_LIST") or []
+        """The viewable top-level windows of the process PID, in the window manager's order; then
+        (where the session counts them) its unmanaged ones, from the bottom of the stack up."""
+        clients = list(self._prop(self.root.id, "_NET_CLIENT_LIST") or [])
+        if self.unmanaged:
+            clients += self._unmanaged()
         result = []
         for wid in clients:
             owner = self._prop(wid, "_NET_WM_PID")
@@ -215,6 +252,20 @@ class XSession:
             if w is not None:
                 result.append(w)
         return result
+
+    def _unmanaged(self):
+        try:
+            children = self.root.query_tree().children
+        except xerror.XError:
+            return []
+        found = []
+        for xw in children:
+            try:
+                if xw.get_attributes().override_redirect:
+                    found.append(xw.id)
+            except xerror.XError:
+                continue
+        return found
 
     def window(self, wid):
         xw = self.x.create_resource_object("window", wid)
@@ -236,8 +287,27 @@ class XSession:
                       transient[0] if transient else None)
 
     def active_window(self):
+        if self.unmanaged:
+            # The window manager knows nothing of an unmanaged window: it is active when it holds
+            # the keyboard focus.
+            top = self._focused_top()
+            if top is not None and self._override_redirect(top.id):
+                return top.id
         value = self._prop(self.root.id, "_NET_ACTIVE_WINDOW")
         return value[0] if value else None
+
+    def _focused_top(self):
+        """The top-level window that holds the keyboard focus or a window inside it, or None."""
+        try:
+            w = self.x.get_input_focus().focus
+            while isinstance(w, xdisplay.drawable.Window) and w.id != self.root.id:
+                parent = w.query_tree().parent
+                if parent.id == self.root.id:
+                    return w
+                w = parent
+        except (xerror.XError, AttributeError):
+            pass
+        return None
 
     def frame_extents(self, wid):
         value = self._prop(wid, "_NET_FRAME_EXTENTS")
@@ -369,8 +439,48 @@ class XSession:
         for i, line in enumerate(text.split("\n")):
             if i:
                 self.xdo("key", "Return")
-            if line:
-                self.xdo("type", "--delay", delay, "--", line, timeout=60 + len(line) // 20)
+            for part in self._parts(line):
+                self.xdo("type", "--delay", delay, "--", part, timeout=60 + len(part) // 20)
+                if self.keymap is not None and self._levels.get(part) == 3 and self.input_handled:
+                    self.input_handled()
+
+    def _parts(self, line):
+        """LINE as xdotool types it: in one go with the spare key codes; with a fixed layout,
+        without the characters the layout lacks (typed, xdotool would remap a key the program
+        never sees), and each character of the third level (AltGr) on its own: Wine takes
+        AltGr's state from the last key it read off the connection, not from the key it
+        translates, so the next key may only come once the program handled that one."""
+        if self.keymap is None:
+            return [line] if line else []
+        parts, run = [], ""
+        for c in line:
+            level = self._levels.get(c)
+            if level is None:
+                if not self.skip_untypable:
+                    raise SessionError(f"the keymap {self.keymap} has no key for {c!r}")
+            elif level == 3:
+                parts += [run, c] if run else [c]
+                run = ""
+            else:
+                run += c
+        return parts + ([run] if run else [])
+
+    def _read_levels(self):
+        """Each character the keymap holds, with 1 where a key gives it alone or with Shift, 3
+        where it needs AltGr."""
+        first = self.x.display.info.min_keycode
+        mapping = self.x.get_keyboard_mapping(first, self.x.display.info.max_keycode - first + 1)
+        levels = {}
+        # The core keymap of an XKB layout: group 1's levels 1 and 2, group 2's, group 1's 3 and 4.
+        for syms in mapping:
+            for index, sym in enumerate(syms[:6]):
+                if not sym or index in (2, 3):
+                    continue
+                c = _char_of(sym) if sym & 0x01000000 or sym < 0x100 else LEGACY_KEYSYMS.get(sym)
+                if c is not None and c.isprintable():
+                    levels[c] = min(levels.get(c, 9), 1 if index < 2 else 3)
+        levels[" "] = 1
+        return levels
 
     def click(self, x, y, button=1, repeat=1):
         # No --sync: it waits for a motion that never comes when the pointer is already there;
@@ -383,7 +493,17 @@ class XSession:
         self.click(x, y, button, abs(notches))
 
     def activate(self, wid):
+        if self.unmanaged and self._override_redirect(wid):
+            # No window manager to ask: the focus itself, which Wine takes as the activation.
+            self.xdo("windowfocus", wid)
+            return
         self.xdo("windowactivate", wid)
+
+    def _override_redirect(self, wid):
+        try:
+            return bool(self.x.create_resource_object("window", wid).get_attributes().override_redirect)
+        except xerror.XError:
+            return False
 
     def close_box(self, w):
         """A click on the close box at the right end of the window manager's title bar."""
@@ -476,6 +596,13 @@ class Program:
     def pid(self):
         return self.process.pid
 
+    def command(self):
+        return [self.executable] if isinstance(self.executable, str) else list(self.executable)
+
+    def fault(self):
+        """What went wrong around the program that its windows do not show (none here)."""
+        return None
+
     def start(self):
         runtime = os.path.join(self.home, "runtime")
         os.makedirs(runtime, exist_ok=True)
@@ -492,8 +619,7 @@ class Program:
         env.setdefault("LSAN_OPTIONS", LSAN_SUPPRESSIONS)
         self.status = None
         with open(self.log_path, "ab") as log:
-            command = [self.executable] if isinstance(self.executable, str) else list(self.executable)
-            self.process = subprocess.Popen([*command, *self.arguments], cwd=self.cwd, env=env, stdout=log,
+            self.process = subprocess.Popen([*self.command(), *self.arguments], cwd=self.cwd, env=env, stdout=log,
                                             stderr=subprocess.STDOUT, start_new_session=True)
 
     def running(self):
@@ -562,6 +688,25 @@ def sanitizer_report(text):
     if first is None:
         return None
     return first if summary is None else f"{first} ... {summary}"
+
+
+def is_windows_program(executable):
+    return isinstance(executable, str) and executable.lower().endswith(".exe")
+
+
+def session_options(executable):
+    """The XSession arguments the program needs: a Windows program runs under Wine."""
+    if is_windows_program(executable):
+        import wine
+        return dict(wine.SESSION_OPTIONS)
+    return {}
+
+
+def program_class(executable):
+    if is_windows_program(executable):
+        import wine
+        return wine.WineProgram
+    return Program
 
 
 def make_workdir(prefix):
