@@ -91,7 +91,7 @@ done <<<"$description"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "maintainer '$(field Maintainer)' is not 'Name <address>'"
 depends=$(field Depends)
 dep_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | sort -u)
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 fonts-blankenburg fonts-liberation2; do
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 fonts-blankenburg fonts-liberation2 qt6-translations-l10n; do
   grep -qx "$dep" <<<"$dep_names" || fail "Depends lacks $dep: '$depends'"
 done
 note "depends on: $depends"

@@ -16,6 +16,8 @@ program_packages=(
   # pkg-config: Qt's own CMake files look for it
   cmake ninja-build g++ pkg-config
   qt6-base-dev
+  # Qt's own texts (the file dialog, the standard buttons) in German
+  qt6-translations-l10n
   # the face that stands in for the forms' decorative font, and the sans faces the forms name
   fonts-blankenburg fonts-liberation2
 )

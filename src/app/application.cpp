@@ -1,6 +1,9 @@
 #include "app/application.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QString>
+#include <QTranslator>
 
 #include "app/report_opening.h"
 
@@ -42,6 +45,19 @@ void installApplication(ReportChannels* channels)
         forms::setApplicationTitle({});
         forms::setReportOpener({});
     }
+}
+
+bool installGermanQtTexts()
+{
+    static QTranslator translator;
+    if (translator.isEmpty()) {
+        const QString name = QStringLiteral("qtbase_de");
+        if (!translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+            && !translator.load(name, QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
+            return false;
+    }
+    QCoreApplication::installTranslator(&translator);
+    return true;
 }
 
 }  // namespace vsk

@@ -21,4 +21,9 @@ struct ReportChannels {
 // application's title. nullptr takes it all back; the channels must outlive the installation.
 void installApplication(ReportChannels* channels);
 
+// Qt's own texts (the file dialog, the standard buttons) in German, as every other text of the
+// program: the system's translations (Linux), or those beside the program (Windows). False when
+// none are found; the dialogs then speak English.
+bool installGermanQtTexts();
+
 }  // namespace vsk

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // A hidden wizard page keeps nothing alive: the program ends with its last visible window.
     QApplication::setQuitOnLastWindowClosed(true);
+    vsk::installGermanQtTexts();
     vsk::forms::installFontSubstitutions();
     vsk::pictures::initialise();
     QApplication::setWindowIcon(vsk::pictures::icon(vsk::pictures::Tool::Factory));

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QMenu>
 #include <QSet>
@@ -6,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/application.h"
 #include "app/manager.h"
 #include "app_test.h"
 #include "forms/widgets.h"
@@ -386,6 +389,17 @@ TEST_F(ManagerTest, PictureButtonsAreNamedForAScreenReader)
         SCOPED_TRACE(control);
         EXPECT_EQ(accessibleName(m->control(control)), QString::fromUtf8(name));
     }
+}
+
+// The file dialog of "Bericht öffnen…" and Qt's standard buttons speak German like the rest.
+TEST_F(ManagerTest, QtsOwnDialogTextsAreGerman)
+{
+    ASSERT_TRUE(installGermanQtTexts());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_EQ(dialog.labelText(QFileDialog::Reject), QStringLiteral("Abbrechen"));
 }
 
 }  // namespace
