@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs one Windows test program under Wine, in the run folder run-tests.sh prepared: its Wine
+# prefix, its user, the Qt DLLs and plugins. CTest calls it for every test program.
+#   wine-run.sh <program.exe> [arguments]
+set -euo pipefail
+run="${VSK_WINE_RUN:?run the Windows tests through cross/windows/run-tests.sh}"
+program="$1"
+shift
+
+# Beside the Qt DLLs, where Windows looks first; the run folder is open to the tests' user.
+copy="$run/qt/bin/$(basename "$program")"
+cp "$program" "$copy"
+as=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown 65534:65534 "$copy"
+  as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+cd "$run"
+# Wine takes its ANSI code page from the locale: Windows-1252 here, as on a German Windows.
+exec env -u DISPLAY -u WAYLAND_DISPLAY HOME="$run" WINEPREFIX="$run/prefix" WINEDEBUG="${WINEDEBUG:--all}" \
+  LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=" "${as[@]}" "$VSK_WINE" "$copy" "$@"
