@@ -41,7 +41,7 @@ if(VSK_BUILD_TESTS)
     VSK_PROGRAM_FILE=L"${VSK_DEPLOY_DIR}/vsk-utilities.exe"
     VSK_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} VSK_VERSION_MINOR=${PROJECT_VERSION_MINOR}
     VSK_VERSION_PATCH=${PROJECT_VERSION_PATCH} VSK_VERSION_TWEAK=${PROJECT_VERSION_TWEAK}
-    VSK_VERSION_TEXT=L"${PROJECT_VERSION}")
+    VSK_VERSION_TEXT=L"${PROJECT_VERSION}" UNICODE _UNICODE)
   add_dependencies(vsk_program_file_test vsk_deploy)
   add_test(NAME vsk_program_file_test COMMAND vsk_program_file_test)
   set_tests_properties(vsk_program_file_test PROPERTIES LABELS windows TIMEOUT 300)

@@ -33,15 +33,16 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
 # Wine leaves the rights on files to the system, and root passes them all: as on Linux, the
 # tests of read-only files run as "nobody", in a folder of their own that holds the Wine prefix
-# and the Qt DLLs and plugins the test programs load.
+# and the Qt DLLs and plugins the test programs load. Wine needs no display for them.
 run=$(mktemp -d /tmp/vsk-windows-tests-XXXXXX)
 trap 'rm -rf "$run"' EXIT
-mkdir -p "$run/qt/bin" "$run/qt/plugins"
+mkdir -p "$run/qt/bin"
 cp "$qt"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$run/qt/bin/"
 for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
   cp "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$run/qt/bin/"
 done
-cp -r "$qt/plugins/platforms" "$qt/plugins/styles" "$run/qt/plugins/"
+# The plugins in folders beside the programs, as in the deploy folder.
+cp -r "$qt/plugins/platforms" "$qt/plugins/styles" "$run/qt/bin/"
 as=()
 if [ "$(id -u)" -eq 0 ]; then
   chown -R 65534:65534 "$run"

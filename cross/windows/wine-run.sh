@@ -16,6 +16,8 @@ if [ "$(id -u)" -eq 0 ]; then
   as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 cd "$run"
+# Qt's warnings go to the test's output, not to the debugger.
 # Wine takes its ANSI code page from the locale: Windows-1252 here, as on a German Windows.
 exec env -u DISPLAY -u WAYLAND_DISPLAY HOME="$run" WINEPREFIX="$run/prefix" WINEDEBUG="${WINEDEBUG:--all}" \
-  LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=" "${as[@]}" "$VSK_WINE" "$copy" "$@"
+  LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=" \
+  QT_FORCE_STDERR_LOGGING=1 "${as[@]}" "$VSK_WINE" "$copy" "$@"
