@@ -24,6 +24,7 @@
 #include "creature/creatures.h"
 #include "editor_test.h"
 #include "file_size_limit.h"
+#include "posix_only.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
 #include "forms/widgets.h"
@@ -531,7 +532,7 @@ TEST_F(CreaturesTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
 {
     const std::string earlier = "alte Kreatur\r\n";
     std::optional<test::FileSizeLimit> full;
-    const std::vector<test::FailedSave> cases = {
+    std::vector<test::FailedSave> cases = {
         {"missing folder", [] { return QStringLiteral("fehlt/tier"); }, "fehlt/tier.txt", "Ordner existiert nicht", false},
         {"read-only file",
          [&] {
@@ -563,6 +564,10 @@ TEST_F(CreaturesTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
          },
          "tier.txt", "anderen Bericht", true, {}, [&] { channels().house.close(); }},
     };
+
+    // Windows takes no rights on folders and has no file-size limit.
+    const std::string leftOut = test::leaveOutOnWindows(cases, [](const test::FailedSave& c) { return c.what; },
+                                                        {"read-only folder", "no room left while writing"});
 
     for (const test::FailedSave& c : cases) {
         SCOPED_TRACE(c.what);
@@ -596,6 +601,8 @@ TEST_F(CreaturesTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
 
         ASSERT_NO_FATAL_FAILURE(expectSavedUnderANewName("Text26"));
     }
+    if (!leftOut.empty())
+        GTEST_SKIP() << "POSIX only, left out: " << leftOut;
 }
 
 TEST_F(CreaturesTest, SavingWhileAHouseWizardIsBetweenPagesKeepsBothFiles)
@@ -677,6 +684,9 @@ TEST_F(CreaturesTest, FromTheLauncherThroughTheTitleScreenToTheSavedFile)
 // The two one-click editors follow one rule for links, and neither blocks on a pipe.
 TEST_F(CreaturesTest, ALinkIsSavedThroughAndAPipeIsRefusedAtOnce)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: symbolic links and FIFOs";
+#else
     fs::create_directory("ablage");
     fs::create_symlink("ablage/neu.txt", "link.txt");
     line("Text26")->setText(QStringLiteral("link"));
@@ -694,6 +704,7 @@ TEST_F(CreaturesTest, ALinkIsSavedThroughAndAPipeIsRefusedAtOnce)
     ::alarm(0);
     ASSERT_NO_FATAL_FAILURE(expectOneWarning(kTitle, QStringLiteral("fifo.txt"), QStringLiteral("benannte Pipe (FIFO)")));
     EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"ablage", "fifo.txt", "link.txt"}));
+#endif
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // File faults as the user meets them in the weapon editor: the warning, no confirmation, the
 // earlier report's bytes and the folder's listing.
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -51,14 +53,21 @@ protected:
         typeLines("Text4", {"zwei", "Zeilen"});
         line("Text12")->setText(base);
         // A save that blocked would hang the test for good: the alarm ends it instead.
+#ifndef _WIN32
         ::alarm(10);
+#endif
         clickSave();
+#ifndef _WIN32
         ::alarm(0);
+#endif
     }
 };
 
 TEST_F(ArmoryFaultsTest, FileFaultsWarnWithoutConfirmationAndLeaveTheEarlierReport)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: FIFOs, links to devices and in a loop, a TAB in a file name, a read-only folder with a full disk";
+#else
     std::optional<test::FileSizeLimit> full;
     const struct {
         const char* what;
@@ -113,10 +122,14 @@ TEST_F(ArmoryFaultsTest, FileFaultsWarnWithoutConfirmationAndLeaveTheEarlierRepo
         ::chmod("nurlesen", 0755);
         ASSERT_NO_FATAL_FAILURE(expectSavedUnderANewName("Text12"));
     }
+#endif
 }
 
 TEST_F(ArmoryFaultsTest, ALinkWithoutTargetIsSavedThroughTheLink)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: symbolic links";
+#else
     fs::create_directory("ablage");
     fs::create_symlink("ablage/neu.txt", "link.txt");
     fillAndSave(QStringLiteral("link"));
@@ -126,6 +139,7 @@ TEST_F(ArmoryFaultsTest, ALinkWithoutTargetIsSavedThroughTheLink)
     WeaponSheet sheet = form()->sheet();
     EXPECT_EQ(readBytes("ablage/neu.txt"), test::reportWrittenBy(writeWeaponReport, sheet));
     EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"ablage", "link.txt"}));
+#endif
 }
 
 // CTest runs this on a 1024 x 768 screen, the smallest the editors are made for.

@@ -19,6 +19,7 @@
 #include "app/app_forms.h"
 #include "editor_test.h"
 #include "file_size_limit.h"
+#include "posix_only.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
 #include "pictures/pictures.h"
@@ -526,7 +527,7 @@ TEST_F(ArmoryTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
 {
     const std::string earlier = "alter Bericht\r\n";
     std::optional<test::FileSizeLimit> full;
-    const std::vector<test::FailedSave> cases = {
+    std::vector<test::FailedSave> cases = {
         {"missing folder", [] { return QStringLiteral("fehlt/waffe"); }, "fehlt/waffe.txt", "Ordner existiert nicht",
          false},
         {"read-only file",
@@ -566,6 +567,10 @@ TEST_F(ArmoryTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
          "waffe.txt", "anderen Bericht", true, {}, [&] { channels().city.close(); }},
     };
 
+    // Windows takes no rights on folders and has no file-size limit.
+    const std::string leftOut = test::leaveOutOnWindows(cases, [](const test::FailedSave& c) { return c.what; },
+                                                        {"read-only folder", "no room left while writing"});
+
     for (const test::FailedSave& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempFolder folder;  // a clean current folder for each case
@@ -597,6 +602,8 @@ TEST_F(ArmoryTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierReport)
 
         ASSERT_NO_FATAL_FAILURE(expectSavedUnderANewName("Text12"));
     }
+    if (!leftOut.empty())
+        GTEST_SKIP() << "POSIX only, left out: " << leftOut;
 }
 
 TEST_F(ArmoryTest, SavingWhileACityWizardIsBetweenPagesKeepsBothFiles)
