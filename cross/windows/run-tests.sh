@@ -43,13 +43,21 @@ for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
 done
 # The plugins in folders beside the programs, as in the deploy folder.
 cp -r "$qt/plugins/platforms" "$qt/plugins/styles" "$run/qt/bin/"
+# The offscreen platform takes its fonts from one folder: the faces the Linux tests have
+# (fontconfig's choice for the forms' fonts there), so both builds lay the forms out alike.
+mkdir -p "$run/fonts"
+for family in "Liberation Sans" "Blankenburg_UNZ1A"; do
+  fc-list -f '%{file}\n' "$family" | xargs -r -d '\n' cp -t "$run/fonts/"
+done
 as=()
 if [ "$(id -u)" -eq 0 ]; then
   chown -R 65534:65534 "$run"
   as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 
-export VSK_WINE_RUN="$run" VSK_WINE="$wine"
+# As Windows names it (drive Z: is the root of the Unix side): the tests change the current drive.
+fonts_windows="Z:${run//\//\\}\\fonts"
+export VSK_WINE_RUN="$run" VSK_WINE="$wine" QT_QPA_FONTDIR="$fonts_windows"
 wine_env=(HOME="$run" WINEPREFIX="$run/prefix" WINEDEBUG=-all LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=")
 (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" "${as[@]}" "$wine" wineboot --init >/dev/null 2>&1)
 status=0

@@ -16,8 +16,12 @@ if [ "$(id -u)" -eq 0 ]; then
   as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 cd "$run"
+# Wine hands variables named QT_* to the Windows side only as WINEQT_*.
 # Qt's warnings go to the test's output, not to the debugger.
+qt_env=(WINEQT_FORCE_STDERR_LOGGING=1)
+for name in $(compgen -e); do
+  case "$name" in QT_*) qt_env+=("WINE$name=${!name}") ;; esac
+done
 # Wine takes its ANSI code page from the locale: Windows-1252 here, as on a German Windows.
 exec env -u DISPLAY -u WAYLAND_DISPLAY HOME="$run" WINEPREFIX="$run/prefix" WINEDEBUG="${WINEDEBUG:--all}" \
-  LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=" \
-  QT_FORCE_STDERR_LOGGING=1 "${as[@]}" "$VSK_WINE" "$copy" "$@"
+  LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=" "${qt_env[@]}" "${as[@]}" "$VSK_WINE" "$copy" "$@"
