@@ -21,8 +21,11 @@ packages=(
   # screenshots, the clipboard, and Debian's Python with its X library for the one driver
   xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data imagemagick qt6-qpa-plugins
   xclip python3 python3-xlib
-  # the Windows side: cross compiler, GoogleTest sources, Wine to run the tests
+  # the Windows side: cross compiler, GoogleTest sources, Wine to run the tests; Qt for Windows
+  # is built from Debian's qt6-base source (apt and dpkg-source, the archive's keys) with the
+  # host's moc, rcc and uic
   g++-mingw-w64-x86-64-posix googletest wine64
+  dpkg-dev debian-archive-keyring qt6-base-dev-tools fontconfig
 )
 
 missing=()
@@ -76,8 +79,8 @@ case "$action" in
     unset ASAN_OPTIONS UBSAN_OPTIONS
 
     # --- Windows ---------------------------------------------------------------------------
-    # The part below Qt (report channel, writers, registry and lookup) cross-built with
-    # MinGW-w64, its tests run under Wine in a fresh prefix.
+    # Qt for Windows built from Debian's source (once; then from the cache), the program and its
+    # tests cross-built with MinGW-w64, the tests run under Wine in a fresh prefix.
     bash "$here/cross/windows/run-tests.sh" "${build}-windows"
     # ------------------------------------------------------------------------------------------
 
