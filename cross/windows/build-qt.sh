@@ -76,6 +76,14 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 mkdir -p "$cache"
+# One build at a time; whoever waited takes the finished one.
+exec 9>"$cache/.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+  echo "Qt for Windows: reusing $prefix" >&2
+  echo "$prefix"
+  exit 0
+fi
 work=$(mktemp -d "$cache/.build-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
