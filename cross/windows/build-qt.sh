@@ -84,6 +84,8 @@ if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
+# What a killed build left behind: no other build runs while this one holds the lock.
+rm -rf "$cache"/.build-*
 work=$(mktemp -d "$cache/.build-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
