@@ -48,6 +48,10 @@ cp -r "$qt/plugins/platforms" "$qt/plugins/styles" "$run/qt/bin/"
 mkdir -p "$run/fonts"
 for family in "Liberation Sans" "Blankenburg_UNZ1A"; do
   fc-list -f '%{file}\n' "$family" | xargs -r -d '\n' cp -t "$run/fonts/"
+  if [ -z "$(fc-list -f '%{file}\n' "$family")" ]; then
+    echo "run-tests.sh: the font \"$family\" is not installed (scripts/setup.sh installs it)" >&2
+    exit 1
+  fi
 done
 as=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -62,6 +66,6 @@ wine_env=(HOME="$run" WINEPREFIX="$run/prefix" WINEDEBUG=-all LC_ALL=C.UTF-8 WIN
 (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" "${as[@]}" "$wine" wineboot --init >/dev/null 2>&1)
 status=0
 # Wine's console programs need no display; several at once share the one prefix.
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L windows || status=$?
+ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" -L windows || status=$?
 (cd "$run" && env "${wine_env[@]}" "${as[@]}" "$wineserver" -k) || true
 exit "$status"
