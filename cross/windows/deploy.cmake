@@ -19,12 +19,19 @@ if(EXISTS ${QT6_INSTALL_PREFIX}/.complete)
   file(WRITE ${CMAKE_BINARY_DIR}/qt-source-version "${_vsk_qt_source}\n")
 endif()
 
+# What the program's build puts beside the program file for it to load (the bundled faces and
+# their licence), by name in that folder.
+set(_vsk_companions)
+if(COMMAND vsk_bundle_fonts)
+  list(APPEND _vsk_companions Blankenburg_UNZ1A.ttf Blankenburg_UNZ1A-copyright.txt)
+endif()
+
 if(NOT CMAKE_STRIP)
   message(FATAL_ERROR "No strip for Windows programs (x86_64-w64-mingw32-strip)")
 endif()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/deploy.stamp
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vsk-utilities> -DQT=${QT6_INSTALL_PREFIX}
-          "-DRUNTIME=${_vsk_runtime}" -DSTRIP=${CMAKE_STRIP} -DOUT=${VSK_DEPLOY_DIR} -DSTAMP=${CMAKE_BINARY_DIR}/deploy.stamp
+          "-DRUNTIME=${_vsk_runtime}" "-DCOMPANIONS=${_vsk_companions}" -DSTRIP=${CMAKE_STRIP} -DOUT=${VSK_DEPLOY_DIR} -DSTAMP=${CMAKE_BINARY_DIR}/deploy.stamp
           -P ${CMAKE_CURRENT_LIST_DIR}/deploy_folder.cmake
   DEPENDS vsk-utilities ${CMAKE_CURRENT_LIST_DIR}/deploy_folder.cmake
   COMMENT "Deploy folder ${VSK_DEPLOY_DIR}"

@@ -1,4 +1,4 @@
-# cmake -DPROGRAM=<exe> -DQT=<prefix> -DRUNTIME=<dlls> -DSTRIP=<strip> -DOUT=<folder> -DSTAMP=<file> -P deploy_folder.cmake
+# cmake -DPROGRAM=<exe> -DQT=<prefix> -DRUNTIME=<dlls> -DCOMPANIONS=<names beside exe> -DSTRIP=<strip> -DOUT=<folder> -DSTAMP=<file> -P deploy_folder.cmake
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/platforms ${OUT}/styles)
 set(_files ${PROGRAM} ${RUNTIME})
@@ -8,6 +8,10 @@ endforeach()
 file(COPY ${_files} DESTINATION ${OUT})
 file(COPY ${QT}/plugins/platforms/qwindows.dll DESTINATION ${OUT}/platforms)
 file(COPY ${QT}/plugins/styles/qwindowsvistastyle.dll DESTINATION ${OUT}/styles)
+get_filename_component(_program_dir ${PROGRAM} DIRECTORY)
+foreach(_name ${COMPANIONS})
+  file(COPY ${_program_dir}/${_name} DESTINATION ${OUT})
+endforeach()
 file(GLOB_RECURSE _binaries ${OUT}/*.exe ${OUT}/*.dll)
 foreach(_binary ${_binaries})
   execute_process(COMMAND ${STRIP} --strip-all ${_binary} COMMAND_ERROR_IS_FATAL ANY)

@@ -68,4 +68,7 @@ status=0
 # Wine's console programs need no display; several at once share the one prefix.
 ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" -L windows || status=$?
 (cd "$run" && env "${wine_env[@]}" "${as[@]}" "$wineserver" -k) || true
+# The end-to-end scenarios against the deployed program, where the build has them: on a display
+# of their own, in prefixes of their own.
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L wine-e2e || status=$?
 exit "$status"
