@@ -105,8 +105,8 @@ apt_options=(
 )
 dsc="$apt_dir/source/qt6-base_${version#*:}.dsc"
 if [ ! -f "$dsc" ]; then
-  apt-get "${apt_options[@]}" -qq update
-  (cd "$apt_dir/source" && apt-get "${apt_options[@]}" -q source --download-only "qt6-base=$version")
+  apt-get "${apt_options[@]}" -qq update >&2
+  (cd "$apt_dir/source" && apt-get "${apt_options[@]}" -q source --download-only "qt6-base=$version") >&2
 fi
 # apt checked the files against the archive's signed index; dpkg-source checks the tarball
 # against the .dsc once more while unpacking.
