@@ -15,7 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "forms/channels.h"
+#include "app/application.h"
 #include "forms/form_registry.h"
 #include "forms/messages.h"
 #include "pictures/pictures.h"
@@ -28,13 +28,13 @@ namespace {
 
 // The editor open with a description of 1 MiB, typed as lines, and a file name.
 struct FilledArmory {
-    vsk::forms::ReportChannels channels;
+    vsk::ReportChannels channels;
     vsk::Armory* armory = nullptr;
     int confirmations = 0;
 
     FilledArmory()
     {
-        vsk::forms::setChannels(&channels);
+        vsk::installApplication(&channels);
         vsk::forms::setPresenter([this](const vsk::forms::Message& message, QWidget*) {
             confirmations += message.icon == vsk::forms::Icon::Information;
         });
@@ -52,7 +52,7 @@ struct FilledArmory {
     {
         vsk::forms::FormRegistry::instance().discardAll();
         vsk::forms::setPresenter({});
-        vsk::forms::setChannels(nullptr);
+        vsk::installApplication(nullptr);
     }
 };
 

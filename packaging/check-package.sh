@@ -49,7 +49,7 @@ cleanup() {
 trap cleanup EXIT
 
 # What the package holds must be built and up to date.
-if ! timeout 900 cmake --build "$build" --target vsk-utilities vsk_icons vsk_docs >"$work/build.log" 2>&1; then
+if ! timeout 900 cmake --build "$build" --target vsk-utilities vsk_icons vsk_docs vsk_manual >"$work/build.log" 2>&1; then
   tail -n 30 "$work/build.log" >&2
   fail "building the program, the icons and the documents in $build failed"
 fi
@@ -100,6 +100,8 @@ note "depends on: $depends"
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
 expected=(./usr/games/vsk-utilities
           ./usr/share/man/man6/vsk-utilities.6.gz
+          ./usr/share/man/de/man6/vsk-utilities.6.gz
+          ./usr/share/doc/vsk-utilities/VSKUtils.doc
           ./usr/share/doc/vsk-utilities/copyright
           ./usr/share/doc/vsk-utilities/changelog.gz
           "./usr/share/applications/$app_id.desktop"
@@ -134,7 +136,7 @@ done
 # The documents: compressed the reproducible way, the copyright machine-readable, the changelog's
 # newest entry this version.
 doc="$root/usr/share/doc/vsk-utilities"
-for gz in "$doc/changelog.gz" "$root/usr/share/man/man6/vsk-utilities.6.gz"; do
+for gz in "$doc/changelog.gz" "$root/usr/share/man/man6/vsk-utilities.6.gz" "$root/usr/share/man/de/man6/vsk-utilities.6.gz"; do
   kind=$(file -b "$gz")
   [[ "$kind" == *"max compression"* ]] || fail "$(basename "$gz") is not compressed with gzip -9: $kind"
   [[ "$kind" != *"was \""* && "$kind" != *"last modified"* ]] \
@@ -153,6 +155,17 @@ manual=$(gzip -dc "$root/usr/share/man/man6/vsk-utilities.6.gz")
 for option in '\-\-help' '\-\-version' 'EXIT STATUS' 'FILES'; do
   grep -qF -- "$option" <<<"$manual" || fail "the manual page lacks $option"
 done
+manual_de=$(gzip -dc "$root/usr/share/man/de/man6/vsk-utilities.6.gz")
+for word in '\-\-help' '\-\-version' 'RÜCKGABEWERT' 'DATEIEN' 'VSKUtils.doc'; do
+  grep -qF -- "$word" <<<"$manual_de" || fail "the German manual page lacks $word"
+done
+# The manual the help message names: RTF in Windows-1252, which Word and LibreOffice open as .doc.
+kind=$(file -b "$doc/VSKUtils.doc")
+[[ "$kind" == "Rich Text Format data"*"code page 1252"* ]] || fail "VSKUtils.doc is $kind"
+LC_ALL=C grep -q '[^[:print:][:space:]]' "$doc/VSKUtils.doc" && fail "VSKUtils.doc holds bytes that are not plain ASCII"
+for word in 'VSK-Armory' 'VSK-House' 'Strg+Q' 'Arbeitsordner'; do
+  grep -qF -- "$word" "$doc/VSKUtils.doc" || fail "VSKUtils.doc does not speak of $word"
+done
 overrides="$root/usr/share/lintian/overrides/vsk-utilities"
 if [ -f "$overrides" ]; then
   if awk '/^[^#[:space:]]/ && prev !~ /^#/ {bad=1} {prev=$0} END {exit !bad}' "$overrides"; then
@@ -163,7 +176,7 @@ fi
 desktop="$root/usr/share/applications/$app_id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $app_id.desktop"
 grep -qx "Icon=$app_id" "$desktop" || fail "the menu entry does not name the icon $app_id"
-grep -qx "Exec=vsk-utilities" "$desktop" || fail "the menu entry does not start vsk-utilities"
+grep -qx "Exec=vsk-utilities %F" "$desktop" || fail "the menu entry does not start vsk-utilities with the files it is given"
 categories=$(sed -n 's/^Categories=//p' "$desktop")
 for category in Game RolePlaying; do
   tr ';' '\n' <<<"$categories" | grep -qx "$category" || fail "the menu entry's categories lack $category: $categories"

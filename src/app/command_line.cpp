@@ -1,12 +1,13 @@
 #include "app/command_line.h"
 
-#include <cstdio>
+#include <string>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/command_line_output.h"
 #include "vsk/app_info.h"
 
 namespace vsk {
@@ -38,7 +39,7 @@ QString versionLine()
 
 QString usageLine(const QString& program)
 {
-    return QStringLiteral("Aufruf: %1 [Option]\n").arg(program);
+    return QStringLiteral("Aufruf: %1 [Option] [BERICHT.txt …]\n").arg(program);
 }
 
 QString optionList()
@@ -60,6 +61,9 @@ QString helpText(const QString& program)
         "Ohne Option öffnet das Programm sein Startfenster. Von dort beschreiben\n"
         "VSK-Armory eine Waffe, VSK-Creatures eine Kreatur, VSK-City eine Stadt und\n"
         "VSK-House ein Gebäude.\n"
+        "\n"
+        "Jeder genannte BERICHT, ein gespeicherter Waffen- oder Kreaturenbericht,\n"
+        "wird in dem Editor geöffnet, der ihn geschrieben hat.\n"
         "\n"
         "Jeder Editor speichert seinen Bericht unter dem eingegebenen Namen mit der\n"
         "Endung „.txt“ im aktuellen Ordner, also dem Ordner, aus dem das Programm\n"
@@ -135,11 +139,8 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
         return refuse(program, QStringLiteral("Unbekannte Option „%1“.").arg(typedOption(arguments, unknown.first())));
     if (!parsed)
         return refuse(program, parseErrorMessage(parser.errorText()));
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return refuse(program, QStringLiteral("Unerwartetes Argument „%1“: das Programm nimmt keine Argumente.")
-                                   .arg(extra.first()));
-
     CommandLineAnswer answer;
+    answer.reportFiles = parser.positionalArguments();
     if (parser.isSet(help)) {
         answer.startWindows = false;
         answer.standardOutput = helpText(program);
@@ -158,15 +159,15 @@ std::optional<int> answerCommandLine(int argc, char** argv)
     const CommandLineAnswer answer = readCommandLine(arguments);
     if (answer.startWindows)
         return std::nullopt;
-    std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
-    std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+    // Where the answer goes is the system's matter: a terminal here, a console or a message box on Windows.
+    const std::string title = appinfo::title;
+    const bool written = platform::showCommandLineText(answer.standardOutput.toStdString(), false, title);
+    platform::showCommandLineText(answer.standardError.toStdString(), true, title);
     // A help text that never reached its reader (a full disk, a closed pipe) is no success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("vsk-utilities: Die Ausgabe konnte nicht geschrieben werden.\n", stderr);
-        std::fflush(stderr);
+    if (!written) {
+        platform::showCommandLineText("vsk-utilities: Die Ausgabe konnte nicht geschrieben werden.\n", true, title);
         return outputFailedExit;
     }
-    std::fflush(stderr);
     return answer.exitCode;
 }
 

@@ -14,6 +14,8 @@ struct CommandLineAnswer {
     int exitCode = 0;
     QString standardOutput;
     QString standardError;
+    // The reports named on the command line, to be opened once the windows are up.
+    QStringList reportFiles;
 };
 
 // The exit status of a mistyped command line.
@@ -22,7 +24,8 @@ inline constexpr int usageErrorExit = 2;
 inline constexpr int outputFailedExit = 1;
 
 // Reads the arguments, the program's own name first. Qt's own options (-platform, -style, …)
-// pass on to the application unchanged; --help and --version answer; anything else is refused.
+// pass on to the application unchanged; --help and --version answer; every other argument that is
+// no option names a report to open; an unknown option is refused.
 CommandLineAnswer readCommandLine(const QStringList& arguments);
 
 // The program's first step: prints an answer and returns its exit status, or nothing when the

@@ -1,6 +1,7 @@
 #include "app/infos.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -63,19 +64,30 @@ QString shownDescription()
 
 }  // namespace
 
-Infos::Infos() : Form(propertiesOf(), table)
+Infos::Controls Infos::Controls::of(const forms::Form& form)
 {
-    setText("lblDescription", shownDescription());
-    button("cmdOK")->setDefault(true);
-    connect(button("cmdOK"), &QPushButton::clicked, this, &Infos::cmdOK_Click);
-    connect(button("cmdSysInfo"), &QPushButton::clicked, this, &Infos::cmdSysInfo_Click);
+    Controls c{};
+    VSK_RESOLVE(form, c, lblTitle);
+    VSK_RESOLVE(form, c, lblVersion);
+    VSK_RESOLVE(form, c, lblDescription);
+    VSK_RESOLVE(form, c, cmdOK);
+    VSK_RESOLVE(form, c, cmdSysInfo);
+    return c;
+}
+
+Infos::Infos() : Form(propertiesOf(), table), ui_(Controls::of(*this))
+{
+    ui_.lblDescription->setText(shownDescription());
+    ui_.cmdOK->setDefault(true);
+    connect(ui_.cmdOK, &QPushButton::clicked, this, &Infos::cmdOK_Click);
+    connect(ui_.cmdSysInfo, &QPushButton::clicked, this, &Infos::cmdSysInfo_Click);
 }
 
 void Infos::Form_Load()
 {
     setWindowTitle(QString::fromUtf8(appinfo::title) + QStringLiteral("-Info"));
-    setText("lblVersion", versionText());
-    setText("lblTitle", QString::fromUtf8(appinfo::title));
+    ui_.lblVersion->setText(versionText());
+    ui_.lblTitle->setText(QString::fromUtf8(appinfo::title));
 }
 
 void Infos::cmdOK_Click()
@@ -97,7 +109,7 @@ void Infos::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        button("cmdOK")->click();
+        ui_.cmdOK->click();
         return;
     default:
         Form::keyPressEvent(event);

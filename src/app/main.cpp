@@ -1,10 +1,11 @@
 #include <QApplication>
 
 #include "app/app_forms.h"
+#include "app/application.h"
 #include "app/command_line.h"
+#include "app/report_opening.h"
 #include "city/city_pages.h"
 #include "creature/creatures.h"
-#include "forms/channels.h"
 #include "forms/form.h"
 #include "forms/form_registry.h"
 #include "house/house_pages.h"
@@ -24,8 +25,8 @@ int main(int argc, char** argv)
     vsk::pictures::initialise();
     QApplication::setWindowIcon(vsk::pictures::icon(vsk::pictures::Tool::Factory));
 
-    vsk::forms::ReportChannels channels;
-    vsk::forms::setChannels(&channels);
+    vsk::ReportChannels channels;
+    vsk::installApplication(&channels);
 
     vsk::defineAppForms();
     vsk::defineWeaponForms();
@@ -33,12 +34,14 @@ int main(int argc, char** argv)
     vsk::defineCityForms();
     vsk::defineHouseForms();
 
-    vsk::forms::open(QStringLiteral("Manager"));
+    QWidget* launcher = vsk::forms::open(QStringLiteral("Manager"));
+    for (const QString& report : vsk::readCommandLine(QCoreApplication::arguments()).reportFiles)
+        vsk::openReport(launcher, report);
     const int result = QApplication::exec();
 
     // Every report keeps what was written so far; no form's own close handler runs.
     channels.closeAll();
     vsk::forms::FormRegistry::instance().discardAll();
-    vsk::forms::setChannels(nullptr);
+    vsk::installApplication(nullptr);
     return result;
 }

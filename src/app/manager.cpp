@@ -5,8 +5,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/report_opening.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
+#include "forms/opening.h"
 #include "vsk/app_info.h"
 
 namespace vsk {
@@ -49,13 +51,24 @@ const ControlTable table = {
 
 }  // namespace
 
-Manager::Manager() : Form(managerProperties, table)
+Manager::Controls Manager::Controls::of(const forms::Form& form)
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &Manager::Command1_Click);
-    connect(button("Command2"), &QPushButton::clicked, this, &Manager::Command2_Click);
-    connect(button("Command3"), &QPushButton::clicked, this, &Manager::Command3_Click);
-    connect(button("Command4"), &QPushButton::clicked, this, &Manager::Command4_Click);
-    connect(button("Command5"), &QPushButton::clicked, this, &Manager::Command5_Click);
+    Controls c{};
+    VSK_RESOLVE(form, c, Command1);
+    VSK_RESOLVE(form, c, Command2);
+    VSK_RESOLVE(form, c, Command3);
+    VSK_RESOLVE(form, c, Command4);
+    VSK_RESOLVE(form, c, Command5);
+    return c;
+}
+
+Manager::Manager() : Form(managerProperties, table), ui_(Controls::of(*this))
+{
+    connect(ui_.Command1, &QPushButton::clicked, this, &Manager::Command1_Click);
+    connect(ui_.Command2, &QPushButton::clicked, this, &Manager::Command2_Click);
+    connect(ui_.Command3, &QPushButton::clicked, this, &Manager::Command3_Click);
+    connect(ui_.Command4, &QPushButton::clicked, this, &Manager::Command4_Click);
+    connect(ui_.Command5, &QPushButton::clicked, this, &Manager::Command5_Click);
 
     QMenuBar* bar = addMenuBar();
     const auto menu = [bar](const char* name, const char* caption) {
@@ -75,11 +88,13 @@ Manager::Manager() : Form(managerProperties, table)
     item(programme, "CreaturesItem", "VSK-&Creatures", Qt::CTRL | Qt::Key_C, &Manager::CreaturesItem_Click);
     item(programme, "CityItem", "VSK-C&ity", Qt::CTRL | Qt::Key_I, &Manager::CityItem_Click);
     item(programme, "HouseItem", "VSK-&House", Qt::CTRL | Qt::Key_H, &Manager::HouseItem_Click);
+    item(programme, "BerichtItem", "Bericht ö&ffnen…", Qt::CTRL | Qt::Key_O, &Manager::BerichtItem_Click);
     item(programme, "BeendenItem", "Brannholt's VSK-Utilities &beenden", Qt::CTRL | Qt::Key_Q,
          &Manager::BeendenItem_Click);
     QMenu* hilfe = menu("mnuHilfe", "&Hilfe");
     item(hilfe, "InformItem", "&Information", Qt::CTRL | Qt::Key_N, &Manager::InformItem_Click);
     item(hilfe, "ÜberItem", "Über Brannholt's VSK-Utilities", Qt::CTRL | Qt::Key_U, &Manager::ÜberItem_Click);
+    forms::acceptFileDrops(this);
 }
 
 void Manager::Command1_Click()
@@ -127,6 +142,11 @@ void Manager::CityItem_Click()
 void Manager::HouseItem_Click()
 {
     Command5_Click();
+}
+
+void Manager::BerichtItem_Click()
+{
+    chooseAndOpenReport(this);
 }
 
 void Manager::BeendenItem_Click()

@@ -107,17 +107,28 @@ void keepRightEdge(QWidget* label, int rightTwips)
 
 }  // namespace
 
-TitleScreen::TitleScreen(const TitleScreenLook& look) : Form(propertiesOf(look), tableOf(look)), look_(look)
+TitleScreen::Controls TitleScreen::Controls::of(const forms::Form& form)
 {
-    keepRightEdge(control("lblPlatform"), 4515 + 2340);
+    Controls c{};
+    VSK_RESOLVE(form, c, Command1);
+    VSK_RESOLVE(form, c, Frame1);
+    VSK_RESOLVE(form, c, lblVersion);
+    VSK_RESOLVE(form, c, lblPlatform);
+    return c;
+}
+
+TitleScreen::TitleScreen(const TitleScreenLook& look)
+    : Form(propertiesOf(look), tableOf(look)), ui_(Controls::of(*this)), look_(look)
+{
+    keepRightEdge(ui_.lblPlatform, 4515 + 2340);
 
     // The form sees every key before its controls.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
-    connect(button("Command1"), &QPushButton::clicked, this, &TitleScreen::Command1_Click);
-    connect(control<Frame>("Frame1"), &Frame::clicked, this, &TitleScreen::Frame1_Click);
+    connect(ui_.Command1, &QPushButton::clicked, this, &TitleScreen::Command1_Click);
+    connect(ui_.Frame1, &Frame::clicked, this, &TitleScreen::Frame1_Click);
 }
 
 QString TitleScreen::editorForm() const
@@ -127,8 +138,8 @@ QString TitleScreen::editorForm() const
 
 void TitleScreen::Form_Load()
 {
-    setText("lblVersion", versionText());
-    keepRightEdge(control("lblVersion"), 5970 + 885);
+    ui_.lblVersion->setText(versionText());
+    keepRightEdge(ui_.lblVersion, 5970 + 885);
 }
 
 void TitleScreen::Form_KeyPress(QChar)

@@ -2,7 +2,14 @@
 
 #include "forms/form.h"
 
+class QLabel;
+class QPushButton;
+
 namespace vsk {
+
+namespace forms {
+class Frame;
+}
 
 struct TitleScreenLook;
 
@@ -11,7 +18,17 @@ struct TitleScreenLook;
 class TitleScreen : public forms::Form {
     Q_OBJECT
 public:
+    struct Controls {
+        QPushButton* Command1;
+        forms::Frame* Frame1;
+        QLabel* lblVersion;
+        QLabel* lblPlatform;
+
+        static Controls of(const forms::Form& form);
+    };
+
     explicit TitleScreen(const TitleScreenLook& look);
+    const Controls& ui() const { return ui_; }
 
     // The form the start button opens.
     QString editorForm() const;
@@ -27,6 +44,7 @@ protected:
 private:
     void unloadSelf();
 
+    Controls ui_;
     const TitleScreenLook& look_;
 };
 

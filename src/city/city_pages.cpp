@@ -1,12 +1,15 @@
 #include "city/city_pages.h"
 
+#include <stdexcept>
+
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "city/city_report.h"
-#include "forms/channels.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
+#include "forms/replace_question.h"
+#include "forms/widgets.h"
 #include "forms/wizard.h"
 
 namespace vsk {
@@ -95,89 +98,160 @@ const ControlTable kPage4 = {
 };
 // clang-format on
 
-const Wizard kCity{[]() -> ReportChannel& { return channels().city; },
-                   [](ReportChannel& channel) { CityReport{channel}.abandon(); },
-                   kTitle,
-                   QStringLiteral("Es ist noch eine Stadt in Bearbeitung. Stellen sie diese zuerst fertig oder schließen sie ihre Seite, "
-                                  "bevor sie eine neue Stadt beginnen."),
-                   QStringLiteral("\n\nDie Stadt wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war.")};
+ReportChannel* installedChannel = nullptr;
+
+ReportChannel& installed()
+{
+    if (!installedChannel)
+        throw std::logic_error("no city channel installed");
+    return *installedChannel;
+}
+
+Wizard cityWizard(ReportChannel& channel)
+{
+    return Wizard{channel,
+                  [](ReportChannel& open) { CityReport{open}.abandon(); },
+                  kTitle,
+                  QStringLiteral("Es ist noch eine Stadt in Bearbeitung. Stellen sie diese zuerst fertig oder schließen sie ihre Seite, "
+                                 "bevor sie eine neue Stadt beginnen."),
+                  QStringLiteral("\n\nDie Stadt wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war.")};
+}
 
 }  // namespace
 
-City::City() : Form(pageWindow("City", 4710, 3240), kPage1)
+City::Controls City::Controls::of(const Form& form)
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &City::Command1_Click);
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Command1);
+    return c;
+}
+
+City2::Controls City2::Controls::of(const Form& form)
+{
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Text4);
+    VSK_RESOLVE(form, c, Command1);
+    VSK_RESOLVE(form, c, Command2);
+    return c;
+}
+
+City3::Controls City3::Controls::of(const Form& form)
+{
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Text4);
+    VSK_RESOLVE(form, c, Text5);
+    VSK_RESOLVE(form, c, Command1);
+    VSK_RESOLVE(form, c, Command2);
+    return c;
+}
+
+City4::Controls City4::Controls::of(const Form& form)
+{
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Text4);
+    VSK_RESOLVE(form, c, Text5);
+    VSK_RESOLVE(form, c, Text6);
+    VSK_RESOLVE(form, c, Text7);
+    VSK_RESOLVE(form, c, Text8);
+    VSK_RESOLVE(form, c, Text9);
+    VSK_RESOLVE(form, c, Text10);
+    VSK_RESOLVE(form, c, Command1);
+    return c;
+}
+
+City::City(ReportChannel& channel)
+    : Form(pageWindow("City", 4710, 3240), kPage1), wizard_(cityWizard(channel)), ui_(Controls::of(*this))
+{
+    connect(ui_.Command1, &QPushButton::clicked, this, &City::Command1_Click);
 }
 
 void City::Command1_Click()
 {
-    kCity.start<CityReport>(
-        this, [&](CityReport& report) { report.begin(text("Text1"), text("Text2"), text("Text3")); }, QStringLiteral("City2"));
+    // A report in progress is refused by the start itself; nothing is replaced then.
+    if (!wizard_.inProgress() && !mayReplace(this, textOf(ui_.Text3), ReportKind::City, kTitle))
+        return;
+    wizard_.start<CityReport>(
+        this, [&](CityReport& report) { report.begin(textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3)); }, QStringLiteral("City2"));
 }
 
-City2::City2() : Form(pageWindow("City2", 4680, 3600), kPage2)
+City2::City2(ReportChannel& channel)
+    : Form(pageWindow("City2", 4680, 3600), kPage2), wizard_(cityWizard(channel)), ui_(Controls::of(*this))
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &City2::Command1_Click);
-    connect(button("Command2"), &QPushButton::clicked, this, &City2::Command2_Click);
+    connect(ui_.Command1, &QPushButton::clicked, this, &City2::Command1_Click);
+    connect(ui_.Command2, &QPushButton::clicked, this, &City2::Command2_Click);
 }
 
 void City2::Command1_Click()
 {
-    const CityTemple temple{text("Text1"), text("Text2"), text("Text3"), text("Text4")};
-    if (kCity.writeBlock<CityReport>(this, [&](CityReport& report) { report.addTemple(temple); }))
+    const CityTemple temple{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4)};
+    if (wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.addTemple(temple); }))
         inform(this, QStringLiteral("Tempel erfolgreich hinzugefügt !!!"), kTitle);
 }
 
 void City2::Command2_Click()
 {
-    if (!kCity.writeBlock<CityReport>(this, [](CityReport& report) { report.endTemples(); }))
+    if (!wizard_.writeBlock<CityReport>(this, [](CityReport& report) { report.endTemples(); }))
         return;
     Wizard::turnPage(this, QStringLiteral("City3"));
 }
 
 void City2::Form_Unload(bool&)
 {
-    kCity.abandon(this);
+    wizard_.abandon(this);
 }
 
-City3::City3() : Form(pageWindow("City3", 4680, 4140), kPage3)
+City3::City3(ReportChannel& channel)
+    : Form(pageWindow("City3", 4680, 4140), kPage3), wizard_(cityWizard(channel)), ui_(Controls::of(*this))
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &City3::Command1_Click);
-    connect(button("Command2"), &QPushButton::clicked, this, &City3::Command2_Click);
+    connect(ui_.Command1, &QPushButton::clicked, this, &City3::Command1_Click);
+    connect(ui_.Command2, &QPushButton::clicked, this, &City3::Command2_Click);
 }
 
 void City3::Command1_Click()
 {
     // Text5 stands under "Spezielle Informationen:", Text4 under "Namen der Angestellten:".
-    const CityBusiness business{text("Text1"), text("Text2"), text("Text3"), text("Text5"), text("Text4")};
-    if (kCity.writeBlock<CityReport>(this, [&](CityReport& report) { report.addBusiness(business); }))
+    const CityBusiness business{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text5), textOf(ui_.Text4)};
+    if (wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.addBusiness(business); }))
         inform(this, QStringLiteral("Betrieb / Dienstleistung erfolgreich hinzugefügt !!!"), kTitle);
 }
 
 void City3::Command2_Click()
 {
-    if (!kCity.writeBlock<CityReport>(this, [](CityReport& report) { report.endBusinesses(); }))
+    if (!wizard_.writeBlock<CityReport>(this, [](CityReport& report) { report.endBusinesses(); }))
         return;
     Wizard::turnPage(this, QStringLiteral("City4"));
 }
 
 void City3::Form_Unload(bool&)
 {
-    kCity.abandon(this);
+    wizard_.abandon(this);
 }
 
-City4::City4() : Form(pageWindow("City4", 4680, 6810), kPage4)
+City4::City4(ReportChannel& channel)
+    : Form(pageWindow("City4", 4680, 6810), kPage4), wizard_(cityWizard(channel)), ui_(Controls::of(*this))
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &City4::Command1_Click);
+    connect(ui_.Command1, &QPushButton::clicked, this, &City4::Command1_Click);
 }
 
 void City4::Command1_Click()
 {
-    const CitySpecials specials{text("Text1"), text("Text2"), text("Text3"), text("Text4"),
-                                text("Text5"), text("Text6"), text("Text7"), text("Text8")};
-    const std::string firstName = text("Text9");
-    const std::string lastName = text("Text10");
-    if (!kCity.writeBlock<CityReport>(this, [&](CityReport& report) { report.finish(specials, firstName, lastName); }))
+    const CitySpecials specials{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4),
+                                textOf(ui_.Text5), textOf(ui_.Text6), textOf(ui_.Text7), textOf(ui_.Text8)};
+    const std::string firstName = textOf(ui_.Text9);
+    const std::string lastName = textOf(ui_.Text10);
+    if (!wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.finish(specials, firstName, lastName); }))
         return;
     inform(this, QStringLiteral("Ihre Stadt wurde erfolgreich gespeichert"), kTitle);
     forms::unload(QStringLiteral("City"));
@@ -187,16 +261,21 @@ void City4::Command1_Click()
 void City4::Form_Unload(bool&)
 {
     // After the finish the report is closed already and this does nothing.
-    kCity.abandon(this);
+    wizard_.abandon(this);
+}
+
+void setCityChannel(ReportChannel* channel)
+{
+    installedChannel = channel;
 }
 
 void defineCityForms()
 {
     FormRegistry& registry = FormRegistry::instance();
-    registry.define(QStringLiteral("City"), [] { return new City; });
-    registry.define(QStringLiteral("City2"), [] { return new City2; });
-    registry.define(QStringLiteral("City3"), [] { return new City3; });
-    registry.define(QStringLiteral("City4"), [] { return new City4; });
+    registry.define(QStringLiteral("City"), [] { return new City(installed()); });
+    registry.define(QStringLiteral("City2"), [] { return new City2(installed()); });
+    registry.define(QStringLiteral("City3"), [] { return new City3(installed()); });
+    registry.define(QStringLiteral("City4"), [] { return new City4(installed()); });
 }
 
 }  // namespace vsk

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "report/report_channel.h"
+#include "report/report_format_error.h"
 
 namespace vsk {
 
@@ -64,5 +66,11 @@ struct CreatureSheet {
 // confirm. Throws ReportError; after a failure the channel is closed and an earlier report of
 // that name is untouched.
 void writeCreatureReport(ReportChannel& channel, const CreatureSheet& sheet);
+
+// The sheet a creature report was written from, read back from the file's bytes (Windows-1252
+// as written, or UTF-8 as a text editor may have saved it; LF or CR LF); fileName stays
+// empty. Writing the result gives the same bytes again. Throws ReportFormatError, naming the
+// first line that does not fit, for anything that is not a creature report.
+CreatureSheet readCreatureReport(std::string_view bytes);
 
 }  // namespace vsk

@@ -1,13 +1,19 @@
 #include "creature/creatures.h"
 
+#include <stdexcept>
+
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "creature/creature_report.h"
-#include "forms/channels.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
+#include "forms/opening.h"
+#include "forms/replace_question.h"
+#include "forms/widgets.h"
 #include "report/report_channel.h"
 
 namespace vsk {
@@ -15,6 +21,8 @@ namespace vsk {
 namespace {
 
 using namespace forms;
+
+ReportChannel* installedChannel = nullptr;
 
 const char* const kTitle = "VSK-Creatures";
 
@@ -113,8 +121,6 @@ const ControlTable kControls = {
 };
 // clang-format on
 
-const char* const kOptions[] = {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"};
-
 // The save button's caption is longer than the button is wide; like any long button caption on the
 // desktop it wraps onto further lines instead of being cut at both ends.
 void wrapCaption(QPushButton* button)
@@ -135,80 +141,226 @@ void wrapCaption(QPushButton* button)
 
 }  // namespace
 
-Creatures::Creatures() : Form(kProperties, kControls)
+Creatures::Controls Creatures::Controls::of(const forms::Form& form)
 {
-    wrapCaption(button("Command1"));
-    connect(button("Command1"), &QPushButton::clicked, this, &Creatures::Command1_Click);
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Text4);
+    VSK_RESOLVE(form, c, Text5);
+    VSK_RESOLVE(form, c, Text6);
+    VSK_RESOLVE(form, c, Text7);
+    VSK_RESOLVE(form, c, Text8);
+    VSK_RESOLVE(form, c, Text9);
+    VSK_RESOLVE(form, c, Text10);
+    VSK_RESOLVE(form, c, Text11);
+    VSK_RESOLVE(form, c, Text12);
+    VSK_RESOLVE(form, c, Text13);
+    VSK_RESOLVE(form, c, Text14);
+    VSK_RESOLVE(form, c, Text15);
+    VSK_RESOLVE(form, c, Text16);
+    VSK_RESOLVE(form, c, Text17);
+    VSK_RESOLVE(form, c, Text18);
+    VSK_RESOLVE(form, c, Text19);
+    VSK_RESOLVE(form, c, Text20);
+    VSK_RESOLVE(form, c, Text21);
+    VSK_RESOLVE(form, c, Text22);
+    VSK_RESOLVE(form, c, Text23);
+    VSK_RESOLVE(form, c, Text24);
+    VSK_RESOLVE(form, c, Text25);
+    VSK_RESOLVE(form, c, Text26);
+    VSK_RESOLVE(form, c, Text27);
+    VSK_RESOLVE(form, c, Text28);
+    VSK_RESOLVE(form, c, Text29);
+    VSK_RESOLVE(form, c, Text30);
+    VSK_RESOLVE(form, c, Text31);
+    VSK_RESOLVE(form, c, Check1);
+    VSK_RESOLVE(form, c, Check2);
+    VSK_RESOLVE(form, c, Check3);
+    VSK_RESOLVE(form, c, Check4);
+    VSK_RESOLVE(form, c, Check5);
+    VSK_RESOLVE(form, c, Check6);
+    VSK_RESOLVE(form, c, Check7);
+    VSK_RESOLVE(form, c, Check8);
+    VSK_RESOLVE(form, c, Check9);
+    VSK_RESOLVE(form, c, Check10);
+    VSK_RESOLVE(form, c, Check11);
+    VSK_RESOLVE(form, c, Check12);
+    VSK_RESOLVE(form, c, Check13);
+    VSK_RESOLVE(form, c, Check14);
+    VSK_RESOLVE(form, c, Check15);
+    VSK_RESOLVE(form, c, Check16);
+    VSK_RESOLVE(form, c, Check17);
+    VSK_RESOLVE(form, c, Check18);
+    VSK_RESOLVE(form, c, Option1);
+    VSK_RESOLVE(form, c, Option2);
+    VSK_RESOLVE(form, c, Option3);
+    VSK_RESOLVE(form, c, Option4);
+    VSK_RESOLVE(form, c, Option5);
+    VSK_RESOLVE(form, c, Option6);
+    VSK_RESOLVE(form, c, Command1);
+    return c;
+}
+
+Creatures::Creatures(ReportChannel& channel) : Form(kProperties, kControls), channel_(channel), ui_(Controls::of(*this))
+{
+    wrapCaption(ui_.Command1);
+    connect(ui_.Command1, &QPushButton::clicked, this, &Creatures::Command1_Click);
+    forms::watchChanges(this, [this] { changed_ = true; });
+    forms::acceptFileDrops(this);
+}
+
+void Creatures::load(const CreatureSheet& s)
+{
+    const auto set = [](QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); };
+    const auto tick = [](QCheckBox* box, int value) { box->setChecked(value != 0); };
+    set(ui_.Text6, s.name);
+    setMultiLineText(ui_.Text1, QString::fromStdString(s.description));
+    tick(ui_.Check1, s.livesOnLand);
+    tick(ui_.Check2, s.livesInWater);
+    tick(ui_.Check3, s.livesInOtherSphere);
+    set(ui_.Text31, s.habitatNote);
+    tick(ui_.Check4, s.human);
+    tick(ui_.Check5, s.elven);
+    tick(ui_.Check6, s.dwarven);
+    tick(ui_.Check7, s.orcish);
+    tick(ui_.Check8, s.animal);
+    tick(ui_.Check9, s.spherical);
+    tick(ui_.Check10, s.undead);
+    tick(ui_.Check11, s.magical);
+    tick(ui_.Check12, s.holy);
+    tick(ui_.Check13, s.useful);
+    set(ui_.Text30, s.raceNote);
+    tick(ui_.Check14, s.canSwim);
+    tick(ui_.Check15, s.canFly);
+    tick(ui_.Check16, s.canUseWeapons);
+    tick(ui_.Check17, s.canCastSpells);
+    tick(ui_.Check18, s.canClimb);
+    set(ui_.Text29, s.abilitiesNote);
+    // An exclusive group keeps one option once one is chosen; "none" needs the group let go for a moment.
+    QRadioButton* const options[] = {ui_.Option1, ui_.Option2, ui_.Option3, ui_.Option4, ui_.Option5, ui_.Option6};
+    for (QRadioButton* option : options)
+        option->setAutoExclusive(false);
+    for (int i = 0; i < 6; ++i)
+        options[i]->setChecked(s.intelligence == i + 1);
+    for (QRadioButton* option : options)
+        option->setAutoExclusive(true);
+    set(ui_.Text5, s.intelligenceValue);
+    set(ui_.Text2, s.size);
+    set(ui_.Text3, s.speed);
+    set(ui_.Text4, s.strength);
+    set(ui_.Text20, s.endurance);
+    set(ui_.Text24, s.courage);
+    QLineEdit* const rows[4][3] = {
+        {ui_.Text7, ui_.Text11, ui_.Text15},
+        {ui_.Text8, ui_.Text12, ui_.Text16},
+        {ui_.Text9, ui_.Text13, ui_.Text17},
+        {ui_.Text10, ui_.Text14, ui_.Text18},
+    };
+    for (int row = 0; row < 4; ++row) {
+        set(rows[row][0], s.weapons[row].weapon);
+        set(rows[row][1], s.weapons[row].damage);
+        set(rows[row][2], s.weapons[row].attack);
+    }
+    set(ui_.Text19, s.parry);
+    set(ui_.Text23, s.armour);
+    set(ui_.Text21, s.magicResistance);
+    set(ui_.Text22, s.lifeEnergy);
+    set(ui_.Text25, s.monsterClass);
+    set(ui_.Text26, s.fileName);
+    set(ui_.Text27, s.authorFirstName);
+    set(ui_.Text28, s.authorLastName);
+    changed_ = false;
+}
+
+std::string Creatures::reportFileName() const
+{
+    return textOf(ui_.Text26) + ".txt";
 }
 
 CreatureSheet Creatures::sheet() const
 {
     CreatureSheet s;
-    s.name = text("Text6");
-    s.description = text("Text1");
-    s.livesOnLand = checkValue("Check1");
-    s.livesInWater = checkValue("Check2");
-    s.livesInOtherSphere = checkValue("Check3");
-    s.habitatNote = text("Text31");
-    s.human = checkValue("Check4");
-    s.elven = checkValue("Check5");
-    s.dwarven = checkValue("Check6");
-    s.orcish = checkValue("Check7");
-    s.animal = checkValue("Check8");
-    s.spherical = checkValue("Check9");
-    s.undead = checkValue("Check10");
-    s.magical = checkValue("Check11");
-    s.holy = checkValue("Check12");
-    s.useful = checkValue("Check13");
-    s.raceNote = text("Text30");
-    s.canSwim = checkValue("Check14");
-    s.canFly = checkValue("Check15");
-    s.canUseWeapons = checkValue("Check16");
-    s.canCastSpells = checkValue("Check17");
-    s.canClimb = checkValue("Check18");
-    s.abilitiesNote = text("Text29");
+    s.name = textOf(ui_.Text6);
+    s.description = textOf(ui_.Text1);
+    s.livesOnLand = checkValueOf(ui_.Check1);
+    s.livesInWater = checkValueOf(ui_.Check2);
+    s.livesInOtherSphere = checkValueOf(ui_.Check3);
+    s.habitatNote = textOf(ui_.Text31);
+    s.human = checkValueOf(ui_.Check4);
+    s.elven = checkValueOf(ui_.Check5);
+    s.dwarven = checkValueOf(ui_.Check6);
+    s.orcish = checkValueOf(ui_.Check7);
+    s.animal = checkValueOf(ui_.Check8);
+    s.spherical = checkValueOf(ui_.Check9);
+    s.undead = checkValueOf(ui_.Check10);
+    s.magical = checkValueOf(ui_.Check11);
+    s.holy = checkValueOf(ui_.Check12);
+    s.useful = checkValueOf(ui_.Check13);
+    s.raceNote = textOf(ui_.Text30);
+    s.canSwim = checkValueOf(ui_.Check14);
+    s.canFly = checkValueOf(ui_.Check15);
+    s.canUseWeapons = checkValueOf(ui_.Check16);
+    s.canCastSpells = checkValueOf(ui_.Check17);
+    s.canClimb = checkValueOf(ui_.Check18);
+    s.abilitiesNote = textOf(ui_.Text29);
     s.intelligence = 0;
+    const QRadioButton* const options[] = {ui_.Option1, ui_.Option2, ui_.Option3, ui_.Option4, ui_.Option5, ui_.Option6};
     for (int i = 0; i < 6; ++i)
-        if (optionValue(kOptions[i]))
+        if (options[i]->isChecked())
             s.intelligence = i + 1;
-    s.intelligenceValue = text("Text5");
-    s.size = text("Text2");
-    s.speed = text("Text3");
-    s.strength = text("Text4");
-    s.endurance = text("Text20");
-    s.courage = text("Text24");
-    const char* const rows[4][3] = {
-        {"Text7", "Text11", "Text15"},
-        {"Text8", "Text12", "Text16"},
-        {"Text9", "Text13", "Text17"},
-        {"Text10", "Text14", "Text18"},
+    s.intelligenceValue = textOf(ui_.Text5);
+    s.size = textOf(ui_.Text2);
+    s.speed = textOf(ui_.Text3);
+    s.strength = textOf(ui_.Text4);
+    s.endurance = textOf(ui_.Text20);
+    s.courage = textOf(ui_.Text24);
+    const QLineEdit* const rows[4][3] = {
+        {ui_.Text7, ui_.Text11, ui_.Text15},
+        {ui_.Text8, ui_.Text12, ui_.Text16},
+        {ui_.Text9, ui_.Text13, ui_.Text17},
+        {ui_.Text10, ui_.Text14, ui_.Text18},
     };
     for (int row = 0; row < 4; ++row) {
-        s.weapons[row].weapon = text(rows[row][0]);
-        s.weapons[row].damage = text(rows[row][1]);
-        s.weapons[row].attack = text(rows[row][2]);
+        s.weapons[row].weapon = textOf(rows[row][0]);
+        s.weapons[row].damage = textOf(rows[row][1]);
+        s.weapons[row].attack = textOf(rows[row][2]);
     }
-    s.parry = text("Text19");
-    s.armour = text("Text23");
-    s.magicResistance = text("Text21");
-    s.lifeEnergy = text("Text22");
-    s.monsterClass = text("Text25");
-    s.fileName = text("Text26");
-    s.authorFirstName = text("Text27");
-    s.authorLastName = text("Text28");
+    s.parry = textOf(ui_.Text19);
+    s.armour = textOf(ui_.Text23);
+    s.magicResistance = textOf(ui_.Text21);
+    s.lifeEnergy = textOf(ui_.Text22);
+    s.monsterClass = textOf(ui_.Text25);
+    s.fileName = textOf(ui_.Text26);
+    s.authorFirstName = textOf(ui_.Text27);
+    s.authorLastName = textOf(ui_.Text28);
     return s;
 }
 
 void Creatures::Command1_Click()
 {
     const QString title = QString::fromUtf8(kTitle);
-    if (forms::writeOrWarn(this, title, [&] { writeCreatureReport(forms::channels().creature, sheet()); }))
-        forms::inform(this, QStringLiteral("Ihre Kreatur wurde erfolgreich gespeichert !!!"), title);
+    if (!forms::mayReplace(this, textOf(ui_.Text26), ReportKind::Creature, title))
+        return;
+    if (!forms::writeOrWarn(this, title, [&] { writeCreatureReport(channel_, sheet()); }))
+        return;
+    changed_ = false;
+    forms::inform(this, QStringLiteral("Ihre Kreatur wurde erfolgreich gespeichert !!!"), title);
+}
+
+void setCreatureChannel(ReportChannel* channel)
+{
+    installedChannel = channel;
 }
 
 void defineCreatureForms()
 {
-    forms::FormRegistry::instance().define(QStringLiteral("Creatures"), [] { return new Creatures; });
+    forms::FormRegistry::instance().define(QStringLiteral("Creatures"), [] {
+        if (!installedChannel)
+            throw std::logic_error("no creature channel installed");
+        return new Creatures(*installedChannel);
+    });
 }
 
 }  // namespace vsk

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include "forms/form_registry.h"
 #include "forms/keys.h"
 #include "forms/widgets.h"
+#include "platform/fonts.h"
 
 namespace vsk::forms {
 
@@ -63,8 +65,11 @@ Qt::Alignment horizontal(Align align)
 QFont fontOf(const Font& font)
 {
     QFont result = standardFont();
-    if (font.family)
+    if (font.family) {
         result = QFont(QString::fromUtf8(font.family));
+        if (platform::faceRules().outlineOnly)
+            result.setStyleStrategy(QFont::ForceOutline);
+    }
     if (font.points > 0)
         result.setPointSizeF(font.points);
     else if (font.family)
@@ -77,6 +82,133 @@ QFont fontOf(const Font& font)
 bool hasOwnFont(const Font& font)
 {
     return font.family || font.points > 0 || font.bold || font.underline;
+}
+
+bool isShape(Kind kind)
+{
+    return kind == Kind::Rectangle || kind == Kind::Line;
+}
+
+// One builder for each kind of control: the widget with what its kind and the Other column give it.
+// Name, font, geometry, focus and the rest that every kind shares are the form's to add.
+using Builder = QWidget* (*)(const Control& c, const QString& caption, QWidget* container);
+
+QWidget* buildLabel(const Control& c, const QString& caption, QWidget* container)
+{
+    auto* label = new Label(caption, container);
+    label->setWordWrap(c.other.wordWrap && !c.other.autoSize);
+    label->setAlignment(horizontal(c.other.align) | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget* buildTextBox(const Control& c, const QString& caption, QWidget* container)
+{
+    auto* edit = new TextBox(caption, container);
+    edit->setAlignment(horizontal(c.other.align) | Qt::AlignVCenter);
+    return edit;
+}
+
+QWidget* buildMultiLineTextBox(const Control&, const QString& caption, QWidget* container)
+{
+    auto* edit = new MultiLineTextBox(caption, container);
+    edit->setTabChangesFocus(true);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return edit;
+}
+
+QWidget* buildComboBox(const Control& c, const QString& caption, QWidget* container)
+{
+    auto* combo = new ComboBox(container);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setEditText(caption);
+    combo->setProperty("vskSorted", c.other.sorted);
+    return combo;
+}
+
+QWidget* buildCheckBox(const Control&, const QString& caption, QWidget* container)
+{
+    return new CheckBox(caption, container);
+}
+
+QWidget* buildOptionButton(const Control&, const QString& caption, QWidget* container)
+{
+    return new OptionButton(caption, container);
+}
+
+QWidget* buildFrame(const Control&, const QString& caption, QWidget* container)
+{
+    return new Frame(caption, container);
+}
+
+QWidget* buildButton(const Control& c, const QString& caption, QWidget* container)
+{
+    auto* button = new QPushButton(c.kind == Kind::PictureButton ? QString() : caption, container);
+    // A focused button takes Enter as well as Space, and no button is the default.
+    button->setAutoDefault(true);
+    if (c.other.picture) {
+        button->setIcon(pictures::icon(*c.other.picture));
+        button->setIconSize(QSize(32, 32));
+    }
+    return button;
+}
+
+QWidget* buildImage(const Control& c, const QString&, QWidget* container)
+{
+    auto* image = new Label(container);
+    if (c.other.picture)
+        image->setPixmap(pictures::pixmap(*c.other.picture, 32));
+    image->setScaledContents(c.other.stretch);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (c.kind == Kind::PictureBox)
+        image->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return image;
+}
+
+QWidget* buildRectangle(const Control& c, const QString&, QWidget* container)
+{
+    return new Shape(Shape::Form::Rectangle, QPoint(px(c.left), px(c.top)), QPoint(px(c.left + c.width), px(c.top + c.height)),
+                     QColor::fromRgb(c.other.rgb), c.other.lineWidth, container);
+}
+
+QWidget* buildLine(const Control& c, const QString&, QWidget* container)
+{
+    // The table's left, top, width and height hold the line's two ends.
+    return new Shape(Shape::Form::Line, QPoint(px(c.left), px(c.top)), QPoint(px(c.width), px(c.height)),
+                     QColor::fromRgb(c.other.rgb), c.other.lineWidth, container);
+}
+
+Builder builderFor(Kind kind)
+{
+    switch (kind) {
+    case Kind::Label:
+        return buildLabel;
+    case Kind::TextBox:
+        return buildTextBox;
+    case Kind::MultiLineTextBox:
+        return buildMultiLineTextBox;
+    case Kind::ComboBox:
+        return buildComboBox;
+    case Kind::CheckBox:
+        return buildCheckBox;
+    case Kind::OptionButton:
+        return buildOptionButton;
+    case Kind::Frame:
+        return buildFrame;
+    case Kind::CommandButton:
+    case Kind::PictureButton:
+        return buildButton;
+    case Kind::Image:
+    case Kind::PictureBox:
+        return buildImage;
+    case Kind::Rectangle:
+        return buildRectangle;
+    case Kind::Line:
+        return buildLine;
+    }
+    throw std::logic_error("control of an unknown kind");
 }
 
 Qt::WindowFlags flagsFor(const FormProperties& properties)
@@ -99,21 +231,24 @@ Qt::WindowFlags flagsFor(const FormProperties& properties)
 
 void installFontSubstitutions()
 {
-    // The decorative face is rare; a free blackletter face stands in where it is missing.
-    QFont::insertSubstitutions(QStringLiteral("Nosferatu"),
-                               {QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("Blankenburg")});
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    for (const std::string& file : platform::bundledFontFiles(programFolder.toStdString()))
+        QFontDatabase::addApplicationFont(QString::fromStdString(file));
+    for (const auto& [family, standIns] : platform::faceRules().standIns) {
+        QStringList faces;
+        for (const std::string& face : standIns)
+            faces.append(QString::fromStdString(face));
+        QFont::insertSubstitutions(QString::fromStdString(family), faces);
+    }
 }
 
 QFont standardFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
-    // The stand-in faces run wider than the bitmap face the layouts were drawn for; narrowed a
-    // little, the captions fit the boxes the tables give them.
-    font.setStretch(90);
+    font.setStretch(platform::faceRules().standardStretch);
+    if (platform::faceRules().outlineOnly)
+        font.setStyleStrategy(QFont::ForceOutline);
     return font;
 }
 
@@ -147,128 +282,49 @@ Form::~Form() = default;
 
 void Form::build(const ControlTable& controls)
 {
-    struct Focusable {
-        int tabIndex;
-        QWidget* widget;
-    };
-    std::vector<Focusable> focusable;
+    for (const Control& c : controls)
+        add(c, builderFor(c.kind)(c, QString::fromUtf8(c.caption ? c.caption : ""), containerOf(c)));
+    lowerShapes(controls);
+    connectBuddies(controls);
+    orderTabs(controls);
+}
 
-    for (const Control& c : controls) {
-        QWidget* container = client_;
-        if (c.in && *c.in)
-            container = control(c.in);
-        const QString caption = QString::fromUtf8(c.caption ? c.caption : "");
-        const Other& o = c.other;
-        QWidget* widget = nullptr;
+QWidget* Form::containerOf(const Control& c) const
+{
+    return c.in && *c.in ? control(c.in) : client_;
+}
 
-        switch (c.kind) {
-        case Kind::Label: {
-            auto* label = new Label(caption, container);
-            label->setWordWrap(o.wordWrap && !o.autoSize);
-            label->setAlignment(horizontal(o.align) | Qt::AlignTop);
-            label->setTextFormat(Qt::PlainText);
-            widget = label;
-            break;
-        }
-        case Kind::TextBox: {
-            auto* edit = new TextBox(caption, container);
-            edit->setAlignment(horizontal(o.align) | Qt::AlignVCenter);
-            widget = edit;
-            break;
-        }
-        case Kind::MultiLineTextBox: {
-            auto* edit = new MultiLineTextBox(caption, container);
-            edit->setTabChangesFocus(true);
-            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            widget = edit;
-            break;
-        }
-        case Kind::ComboBox: {
-            auto* combo = new ComboBox(container);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->setCompleter(nullptr);
-            combo->setEditText(caption);
-            combo->setProperty("vskSorted", o.sorted);
-            widget = combo;
-            break;
-        }
-        case Kind::CheckBox:
-            widget = new CheckBox(caption, container);
-            break;
-        case Kind::OptionButton:
-            widget = new OptionButton(caption, container);
-            break;
-        case Kind::Frame: {
-            auto* frame = new Frame(caption, container);
-            frame->setFocusPolicy(Qt::NoFocus);
-            widget = frame;
-            break;
-        }
-        case Kind::CommandButton:
-        case Kind::PictureButton: {
-            auto* button = new QPushButton(c.kind == Kind::PictureButton ? QString() : caption, container);
-            // A focused button takes Enter as well as Space, and no button is the default.
-            button->setAutoDefault(true);
-            if (o.picture) {
-                button->setIcon(pictures::icon(*o.picture));
-                button->setIconSize(QSize(32, 32));
-            }
-            widget = button;
-            break;
-        }
-        case Kind::Image:
-        case Kind::PictureBox: {
-            auto* image = new Label(container);
-            if (o.picture)
-                image->setPixmap(pictures::pixmap(*o.picture, 32));
-            image->setScaledContents(o.stretch);
-            image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            if (c.kind == Kind::PictureBox)
-                image->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            widget = image;
-            break;
-        }
-        case Kind::Rectangle:
-            widget = new Shape(Shape::Form::Rectangle, QPoint(px(c.left), px(c.top)),
-                               QPoint(px(c.left + c.width), px(c.top + c.height)), QColor::fromRgb(o.rgb), o.lineWidth,
-                               container);
-            break;
-        case Kind::Line:
-            widget = new Shape(Shape::Form::Line, QPoint(px(c.left), px(c.top)), QPoint(px(c.width), px(c.height)),
-                               QColor::fromRgb(o.rgb), o.lineWidth, container);
-            break;
-        }
+void Form::add(const Control& c, QWidget* widget)
+{
+    const Other& o = c.other;
+    widget->setObjectName(QString::fromUtf8(c.name));
+    if (hasOwnFont(o.font))
+        widget->setFont(fontOf(o.font));
+    if (!isShape(c.kind))
+        widget->setGeometry(twipsRect(c));
+    if (c.kind == Kind::Label && o.autoSize)
+        widget->adjustSize();
+    if (o.disabled)
+        widget->setEnabled(false);
+    if (o.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(o.accessibleName));
+    else if (c.kind == Kind::PictureButton)
+        widget->setAccessibleName(QString::fromUtf8(c.caption ? c.caption : ""));
+    widget->setFocusPolicy(takesFocus(c.kind) ? Qt::StrongFocus : Qt::NoFocus);
+    if (!controls_.emplace(c.name, widget).second)
+        throw std::logic_error(std::string("control named twice: ") + c.name);
+}
 
-        widget->setObjectName(QString::fromUtf8(c.name));
-        if (hasOwnFont(o.font))
-            widget->setFont(fontOf(o.font));
-        if (c.kind != Kind::Rectangle && c.kind != Kind::Line)
-            widget->setGeometry(twipsRect(c));
-        if (c.kind == Kind::Label && o.autoSize)
-            widget->adjustSize();
-        if (o.disabled)
-            widget->setEnabled(false);
-        if (o.accessibleName)
-            widget->setAccessibleName(QString::fromUtf8(o.accessibleName));
-        else if (c.kind == Kind::PictureButton)
-            widget->setAccessibleName(caption);
-
-        if (takesFocus(c.kind)) {
-            widget->setFocusPolicy(Qt::StrongFocus);
-            focusable.push_back({c.tabIndex, widget});
-        } else {
-            widget->setFocusPolicy(Qt::NoFocus);
-        }
-        if (!controls_.emplace(c.name, widget).second)
-            throw std::logic_error(std::string("control named twice: ") + c.name);
-    }
-
+void Form::lowerShapes(const ControlTable& controls)
+{
     // Shapes are drawn behind the controls they surround.
     for (const Control& c : controls)
-        if (c.kind == Kind::Rectangle || c.kind == Kind::Line)
+        if (isShape(c.kind))
             controls_.at(c.name)->lower();
+}
 
+void Form::connectBuddies(const ControlTable& controls)
+{
     for (const Control& c : controls) {
         if (c.kind != Kind::Label || !c.other.buddy)
             continue;
@@ -278,7 +334,18 @@ void Form::build(const ControlTable& controls)
         if (box->accessibleName().isEmpty())
             box->setAccessibleName(label->text().remove(QLatin1Char('&')).trimmed());
     }
+}
 
+void Form::orderTabs(const ControlTable& controls)
+{
+    struct Focusable {
+        int tabIndex;
+        QWidget* widget;
+    };
+    std::vector<Focusable> focusable;
+    for (const Control& c : controls)
+        if (takesFocus(c.kind))
+            focusable.push_back({c.tabIndex, controls_.at(c.name)});
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const Focusable& a, const Focusable& b) { return a.tabIndex < b.tabIndex; });
     for (const Focusable& f : focusable)
@@ -299,11 +366,11 @@ std::string Form::text(const char* name) const
 {
     QWidget* widget = control(name);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text().toStdString();
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
-        return multiLineText(edit);
+        return textOf(edit);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
+        return textOf(box);
     if (auto* combo = qobject_cast<QComboBox*>(widget))
-        return combo->currentText().toStdString();
+        return textOf(combo);
     if (auto* label = qobject_cast<QLabel*>(widget))
         return label->text().toStdString();
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -318,8 +385,8 @@ void Form::setText(const char* name, const QString& text)
     QWidget* widget = control(name);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(text);
-    else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
-        edit->setPlainText(QString(text).remove(QLatin1Char('\r')));
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
+        setMultiLineText(box, text);
     else if (auto* combo = qobject_cast<QComboBox*>(widget))
         combo->setEditText(text);
     else if (auto* label = qobject_cast<QLabel*>(widget))
@@ -332,7 +399,7 @@ void Form::setText(const char* name, const QString& text)
         throw std::out_of_range(std::string("control without text: ") + name);
 }
 
-void Form::addComboItem(const char* name, const QString& text, const QVariant& data)
+void Form::addComboItem(const char* name, const QString& text, const QVariant& itemData)
 {
     auto* combo = control<QComboBox>(name);
     const QString shown = combo->currentText();
@@ -343,14 +410,14 @@ void Form::addComboItem(const char* name, const QString& text, const QVariant& d
             ++at;
     }
     const QSignalBlocker quiet(combo);
-    combo->insertItem(at, text, data);
+    combo->insertItem(at, text, itemData);
     combo->setCurrentIndex(-1);
     combo->setEditText(shown);
 }
 
 int Form::checkValue(const char* name) const
 {
-    return control<QCheckBox>(name)->isChecked() ? 1 : 0;
+    return checkValueOf(control<QCheckBox>(name));
 }
 
 bool Form::optionValue(const char* name) const
@@ -376,6 +443,32 @@ void Form::focusFirstControl()
             return;
         }
     }
+}
+
+void Form::present()
+{
+    if (!shownOnce_) {
+        place();
+        if (properties_.placement == Placement::Maximized)
+            showMaximized();
+        else
+            show();
+        shownOnce_ = true;
+        focusFirstControl();
+    } else {
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void Form::closeByCode()
+{
+    unloadingByCode_ = true;
+    close();
+    deleteLater();
 }
 
 void Form::Form_Unload(bool&) {}

@@ -53,17 +53,26 @@ public:
     // The area the control table's positions refer to (below a menu bar, if any).
     QWidget* clientArea() const { return client_; }
 
-    // A control by its table name; throws std::out_of_range for a name the table lacks.
+    // A control by its table name; throws std::out_of_range for a name the table lacks. Tests and
+    // readers go by name; a form's own handlers use the typed controls it resolved once.
     QWidget* control(const char* name) const;
     template <class T>
     T* control(const char* name) const;
+    // Sets slot to the control called name, of the slot's kind: a form resolves its typed controls
+    // once, after the table is built. Throws std::out_of_range (a std::logic_error) naming the
+    // control when the table lacks it or it is of another kind.
+    template <class T>
+    void resolve(T*& slot, const char* name) const
+    {
+        slot = control<T>(name);
+    }
 
     // What the user typed, exactly, as UTF-8: a multi-line box gives CR LF line breaks;
     // a combo box gives its current text.
     std::string text(const char* name) const;
     void setText(const char* name, const QString& text);
     // Adds a list entry to a combo box without changing the text shown in it.
-    void addComboItem(const char* name, const QString& text, const QVariant& data = {});
+    void addComboItem(const char* name, const QString& text, const QVariant& itemData = {});
     int checkValue(const char* name) const;   // 0 clear, 1 ticked
     bool optionValue(const char* name) const;
     QPushButton* button(const char* name) const;
@@ -71,6 +80,12 @@ public:
     // Controls that take the focus, in TabIndex order.
     QList<QWidget*> tabOrder() const;
     void focusFirstControl();
+
+    // Shows the form as opening it does: placed and given its first control's focus the first
+    // time, restored if minimized, and always raised and activated.
+    void present();
+    // The code's own unloading: the window closes without Form_Unload and is destroyed.
+    void closeByCode();
 
     // The user closes the window (close box, system menu, Alt+F4). Setting keepLoaded
     // hides the form instead of unloading it.
@@ -84,8 +99,15 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    friend class FormRegistry;
+    // The table walk: each row's control from the builder of its kind, then what concerns them all.
     void build(const ControlTable& controls);
+    QWidget* containerOf(const Control& c) const;
+    // Name, font, geometry, focus policy and accessible name, as every kind takes them.
+    void add(const Control& c, QWidget* widget);
+    void lowerShapes(const ControlTable& controls);
+    void connectBuddies(const ControlTable& controls);
+    // From the TabIndex column: sorted, only focusable controls.
+    void orderTabs(const ControlTable& controls);
     // Where the properties put the window, before it is first shown.
     void place();
     // The whole window, title bar and border included, centred on its screen.
@@ -106,9 +128,14 @@ T* Form::control(const char* name) const
 {
     T* typed = qobject_cast<T*>(control(name));
     if (!typed)
-        throw std::out_of_range(std::string("control of another kind: ") + name);
+        throw std::out_of_range(std::string("control of another kind: ") + name + " on " + name_.toStdString());
     return typed;
 }
+
+// Resolves one member of a form's typed controls by the member's own name, so the designer name is
+// written once: a misspelt name in a handler does not compile, and a control the table lacks fails
+// the form's construction.
+#define VSK_RESOLVE(form, controls, name) (form).resolve((controls).name, #name)
 
 // Fonts the tables name, mapped to faces this machine has.
 void installFontSubstitutions();

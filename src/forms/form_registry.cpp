@@ -5,10 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 
-#include "forms/channels.h"
-
 namespace vsk::forms {
-
 
 FormRegistry& FormRegistry::instance()
 {
@@ -42,21 +39,7 @@ Form* FormRegistry::load(const QString& name)
 Form* FormRegistry::open(const QString& name)
 {
     Form* form = load(name);
-    if (!form->shownOnce_) {
-        form->place();
-        if (form->properties().placement == Placement::Maximized)
-            form->showMaximized();
-        else
-            form->show();
-        form->shownOnce_ = true;
-        form->focusFirstControl();
-    } else {
-        if (form->isMinimized())
-            form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
-        form->show();
-    }
-    form->raise();
-    form->activateWindow();
+    form->present();
     return form;
 }
 
@@ -71,10 +54,8 @@ void FormRegistry::unload(const QString& name)
     Form* form = find(name);
     if (!form)
         return;
-    form->unloadingByCode_ = true;
     loaded_.erase(name);
-    form->close();
-    form->deleteLater();
+    form->closeByCode();
 }
 
 bool FormRegistry::isLoaded(const QString& name) const
@@ -112,15 +93,17 @@ void FormRegistry::endProgram()
         form->deleteLater();
     }
     loaded_.clear();
-    try {
-        channels().closeAll();
-    } catch (const std::logic_error&) {
-        // No channels installed: nothing is open.
-    }
+    if (programEnd_)
+        programEnd_();
     if (quit_)
         quit_();
     else
         QCoreApplication::exit(0);
+}
+
+void FormRegistry::setProgramEndHook(std::function<void()> hook)
+{
+    programEnd_ = std::move(hook);
 }
 
 void FormRegistry::setQuitHandler(std::function<void()> handler)

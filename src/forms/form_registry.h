@@ -37,25 +37,28 @@ public:
     }
     QStringList loadedNames() const;
 
-    // The end of the program: every form is discarded without Form_Unload, every report channel
-    // closed with what it holds, and the event loop told to stop.
+    // The end of the program: every form is discarded without Form_Unload, the program-end hook
+    // runs, and the event loop is told to stop.
     void endProgram();
     bool isEnding() const { return ending_; }
+    // What endProgram runs once the forms are gone: the application closes its reports there.
+    void setProgramEndHook(std::function<void()> hook);
     // What endProgram calls last; QCoreApplication::exit(0) unless a test replaces it.
     void setQuitHandler(std::function<void()> handler);
     // Deletes every form at once, without Form_Unload (after the event loop, and between tests).
     void discardAll();
     void resetEnding() { ending_ = false; }
 
-private:
-    friend class Form;
+    // A form the user closed is no longer loaded; the next opening starts empty.
     void forget(Form* form);
     // A form the user closed only hid itself; when no window is left to see, the program ends.
     void quitIfNothingVisible();
 
+private:
     std::map<QString, Factory> factories_;
     std::map<QString, QPointer<Form>> loaded_;
     std::function<void()> quit_;
+    std::function<void()> programEnd_;
     bool ending_ = false;
 };
 

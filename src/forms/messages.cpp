@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "report/report_channel.h"
-#include "vsk/app_info.h"
 
 namespace vsk::forms {
 
@@ -15,6 +16,24 @@ Presenter& presenter()
 {
     static Presenter current;
     return current;
+}
+
+Asker& asker()
+{
+    static Asker current;
+    return current;
+}
+
+FileChooser& fileChooser()
+{
+    static FileChooser current;
+    return current;
+}
+
+QString& applicationTitle()
+{
+    static QString title;
+    return title;
 }
 
 // A word longer than this gets break opportunities; one far longer keeps only its ends.
@@ -93,7 +112,7 @@ void showModal(const Message& message, QWidget* parent)
 
 void present(Icon icon, QWidget* parent, const QString& text, const QString& title)
 {
-    const Message message{icon, text, title.isEmpty() ? QString::fromUtf8(appinfo::title) : title};
+    const Message message{icon, text, title.isEmpty() ? applicationTitle() : title};
     if (presenter())
         presenter()(message, parent);
     else
@@ -114,9 +133,49 @@ std::unique_ptr<QMessageBox> messageBox(const Message& message, QWidget* parent)
     return box;
 }
 
+bool ask(QWidget* parent, const QString& text, const QString& title)
+{
+    const Question question{text, title.isEmpty() ? applicationTitle() : title};
+    if (asker())
+        return asker()(question, parent);
+    // The warning sign: what is asked about is the loss of a file or of values.
+    QMessageBox box(QMessageBox::Warning, question.title, fittedToTheScreen(question.text), QMessageBox::NoButton, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    yes->setObjectName(QStringLiteral("Ja"));
+    no->setObjectName(QStringLiteral("Nein"));
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void setAsker(Asker replacement)
+{
+    asker() = std::move(replacement);
+}
+
+QString chooseFile(QWidget* parent, const FileChoice& choice)
+{
+    if (fileChooser())
+        return fileChooser()(choice, parent);
+    return QFileDialog::getOpenFileName(parent, choice.title, choice.folder, choice.filter);
+}
+
+void setFileChooser(FileChooser replacement)
+{
+    fileChooser() = std::move(replacement);
+}
+
 void setPresenter(Presenter replacement)
 {
     presenter() = std::move(replacement);
+}
+
+void setApplicationTitle(const QString& title)
+{
+    applicationTitle() = title;
 }
 
 void inform(QWidget* parent, const QString& text, const QString& title)

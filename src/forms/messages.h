@@ -25,10 +25,34 @@ struct Message {
 using Presenter = std::function<void(const Message&, QWidget* parent)>;
 void setPresenter(Presenter presenter);  // an empty presenter restores the modal message box
 
+// The title of a message that brings none of its own; the application installs its name.
+void setApplicationTitle(const QString& title);
+
 // The modal message box with one OK button; a message without a title of its own carries the application title.
 void inform(QWidget* parent, const QString& text, const QString& title = {});
 void warn(QWidget* parent, const QString& text, const QString& title = {});
 void notify(QWidget* parent, const QString& text, const QString& title = {});
+
+// A question with the warning sign and the buttons Ja and Nein; Nein is the default, Escape and the
+// close box answer it.
+struct Question {
+    QString text;
+    QString title;
+};
+// Answers a question, true for Ja. Tests install one that answers as prepared.
+using Asker = std::function<bool(const Question&, QWidget* parent)>;
+void setAsker(Asker asker);  // an empty asker restores the modal box
+bool ask(QWidget* parent, const QString& text, const QString& title = {});
+
+// Picks a file to open, or gives "" when the user cancels. Tests install one that picks as prepared.
+struct FileChoice {
+    QString title;
+    QString folder;
+    QString filter;  // as QFileDialog takes it: "Berichte (*.txt)"
+};
+using FileChooser = std::function<QString(const FileChoice&, QWidget* parent)>;
+void setFileChooser(FileChooser chooser);  // an empty chooser restores the file dialog
+QString chooseFile(QWidget* parent, const FileChoice& choice);
 
 // The box the modal message shows; a long file name in the text is wrapped or shortened in its
 // middle, so the box fits a small screen.

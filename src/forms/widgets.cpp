@@ -1,8 +1,6 @@
 #include "forms/widgets.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -12,6 +10,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
 #include <QWheelEvent>
@@ -128,6 +127,13 @@ bool paintFitted(QWidget* button, const QStyleOptionButton& option, QStyle::SubE
     return true;
 }
 
+// Every line break a text document can hold: typed, a pasted line or paragraph separator, the
+// marks of a frame's start and end.
+bool isLineBreak(char16_t c)
+{
+    return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == 0xFDD0 || c == 0xFDD1;
+}
+
 }  // namespace
 
 void CheckBox::paintEvent(QPaintEvent* event)
@@ -201,11 +207,11 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
 
 QMimeData* MultiLineTextBox::createMimeDataFromSelection() const
 {
-    auto* data = new QMimeData;
+    auto* mime = new QMimeData;
     QString text = textCursor().selectedText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
-    data->setText(text);
-    return data;
+    mime->setText(text);
+    return mime;
 }
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
@@ -299,55 +305,68 @@ void Shape::paintEvent(QPaintEvent*)
         painter.drawLine(from_ - origin, to_ - origin);
 }
 
+std::string textOf(const QLineEdit* box)
+{
+    return box->text().toStdString();
+}
+
+std::string textOf(const QPlainTextEdit* box)
+{
+    return multiLineText(box);
+}
+
+std::string textOf(const QComboBox* box)
+{
+    return box->currentText().toStdString();
+}
+
+void setMultiLineText(QPlainTextEdit* box, const QString& text)
+{
+    // Qt builds a document of many thousand paragraphs slowly (a description of 1 MiB, 15,000
+    // lines: some 40 ms). In so long a text every 16 lines share one paragraph, split by line
+    // separators, which show as line breaks and are saved as CR LF like any other.
+    constexpr qsizetype kManyLines = 1024;
+    constexpr int kLinesPerParagraph = 16;
+    const bool grouped = text.count(QLatin1Char('\n')) > kManyLines;
+    QString plain(text.size(), Qt::Uninitialized);
+    QChar* out = plain.data();
+    int line = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r'))
+            continue;
+        *out++ = c == QLatin1Char('\n') && grouped && ++line % kLinesPerParagraph != 0 ? QChar(QChar::LineSeparator) : c;
+    }
+    plain.truncate(out - plain.constData());
+    // Straight into the document, which resets the undo history: the editor's own setPlainText
+    // does the same with a good deal more work on a long text. The cursor starts at the top.
+    box->document()->setPlainText(plain);
+    box->setTextCursor(QTextCursor(box->document()));
+}
+
+int checkValueOf(const QCheckBox* box)
+{
+    return box->isChecked() ? 1 : 0;
+}
+
 std::string multiLineText(const QPlainTextEdit* box)
 {
     // The raw text, not toPlainText: that one turns a typed no-break space into a plain one.
-    const QString raw = box->document()->toRawText();
-    const auto* p = reinterpret_cast<const char16_t*>(raw.utf16());
-    const char16_t* const end = p + raw.size();
-    // At most three bytes for each UTF-16 unit (a line break takes two, a pair four).
-    const auto buffer = std::make_unique<char[]>(static_cast<std::size_t>(raw.size()) * 3 + 1);
-    char* to = buffer.get();
-    while (p < end) {
-        // Four ASCII units without a line feed at a time.
-        while (end - p >= 4) {
-            std::uint64_t units;
-            std::memcpy(&units, p, 8);
-            const std::uint64_t lineFeeds = units ^ 0x000A000A000A000AULL;
-            if ((units & 0xFF80FF80FF80FF80ULL) || ((lineFeeds - 0x0001000100010001ULL) & ~lineFeeds & 0x8000800080008000ULL))
-                break;
-            to[0] = static_cast<char>(units);
-            to[1] = static_cast<char>(units >> 16);
-            to[2] = static_cast<char>(units >> 32);
-            to[3] = static_cast<char>(units >> 48);
-            to += 4;
-            p += 4;
-        }
-        if (p == end)
-            break;
-        const char16_t c = *p++;
-        if (c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == 0xFDD0 || c == 0xFDD1) {
-            *to++ = '\r';
-            *to++ = '\n';
-        } else if (c < 0x80) {
-            *to++ = static_cast<char>(c);
-        } else if (c < 0x800) {
-            *to++ = static_cast<char>(0xC0 | (c >> 6));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (QChar::isSurrogate(c)) {
-            // Pairs and broken halves exactly as Qt encodes them.
-            const qsizetype units = QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p) ? 2 : 1;
-            const QByteArray encoded = QStringView(p - 1, units).toUtf8();
-            std::memcpy(to, encoded.constData(), static_cast<std::size_t>(encoded.size()));
-            to += encoded.size();
-            p += units - 1;
-        } else {
-            *to++ = static_cast<char>(0xE0 | (c >> 12));
-            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *to++ = static_cast<char>(0x80 | (c & 0x3F));
-        }
+    QString raw = box->document()->toRawText();
+    // Every kind of line break the document holds becomes one LF, then Qt encodes, then each LF
+    // becomes CR LF. Built by appending the text piece by piece as a QString instead, a 1 MiB
+    // description took 4.5 ms to read out of the form, more than the whole report's writing.
+    std::replace_if(raw.begin(), raw.end(), [](QChar c) { return isLineBreak(c.unicode()); }, QLatin1Char('\n'));
+    const QByteArray utf8 = raw.toUtf8();
+    const std::string_view all(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    std::string text;
+    text.reserve(all.size() + static_cast<std::size_t>(raw.count(QLatin1Char('\n'))));
+    std::size_t from = 0;
+    for (std::size_t lf = all.find('\n'); lf != std::string_view::npos; lf = all.find('\n', from)) {
+        text.append(all.substr(from, lf - from)).append("\r\n");
+        from = lf + 1;
     }
-    return std::string(buffer.get(), static_cast<std::size_t>(to - buffer.get()));
+    text.append(all.substr(from));
+    return text;
 }
 
 }  // namespace vsk::forms

@@ -41,9 +41,17 @@ protected:
 };
 
 // A multi-line box's text as the reports take it: UTF-8, every line break (typed, pasted, a line
-// or paragraph separator) as CR LF, every other character as typed. One pass: a description of a
-// megabyte read the usual way costs the save more than writing it.
+// or paragraph separator) as CR LF, every other character as typed.
 std::string multiLineText(const QPlainTextEdit* box);
+
+// What a control holds as the reports take it, UTF-8: a box's text exactly as typed (a multi-line
+// box's line breaks as CR LF), a combo box's current text, a check box as 0 (clear) or 1 (ticked).
+std::string textOf(const QLineEdit* box);
+std::string textOf(const QPlainTextEdit* box);
+std::string textOf(const QComboBox* box);
+int checkValueOf(const QCheckBox* box);
+// Fills a multi-line box from text with CR LF line breaks: each CR is dropped, each LF starts a line.
+void setMultiLineText(QPlainTextEdit* box, const QString& text);
 
 // An editable drop-down: its text follows the single-line rule, the wheel turns it only while it
 // has the focus, and an entry ending in a TAB is drawn without the gap the TAB makes.

@@ -2,9 +2,9 @@
 
 namespace vsk::forms {
 
-Wizard::Wizard(Channel channel, Abandon abandon, QString title, QString busyText, QString abandonedNote)
-    : channel_(channel),
-      abandon_(abandon),
+Wizard::Wizard(ReportChannel& reportChannel, Abandon abandonReport, QString title, QString busyText, QString abandonedNote)
+    : channel_(reportChannel),
+      abandon_(abandonReport),
       title_(std::move(title)),
       busyText_(std::move(busyText)),
       abandonedNote_(std::move(abandonedNote))

@@ -14,14 +14,13 @@ namespace vsk::forms {
 // exactly what reached it and nothing claims success.
 class Wizard {
 public:
-    using Channel = ReportChannel& (*)();
     using Abandon = void (*)(ReportChannel&);
 
-    // title heads every message; busyText refuses a second start while a report is open;
-    // abandonedNote follows the failure text when a failed write abandons the wizard.
-    Wizard(Channel channel, Abandon abandon, QString title, QString busyText, QString abandonedNote);
+    // The pages write into reportChannel; title heads every message; busyText refuses a second start
+    // while a report is open; abandonedNote follows the failure text when a failed write abandons the wizard.
+    Wizard(ReportChannel& reportChannel, Abandon abandonReport, QString title, QString busyText, QString abandonedNote);
 
-    ReportChannel& channel() const { return channel_(); }
+    ReportChannel& channel() const { return channel_; }
     bool inProgress() const { return channel().isOpen(); }
 
     // Page 1's Ok. The report in progress keeps its file, so a second start is refused. A report
@@ -66,7 +65,7 @@ public:
 private:
     void abandonAfter(Form* page, const ReportError& error) const;
 
-    Channel channel_;
+    ReportChannel& channel_;
     Abandon abandon_;
     QString title_;
     QString busyText_;

@@ -1,11 +1,14 @@
 #include "house/house_pages.h"
 
+#include <stdexcept>
+
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "forms/channels.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
+#include "forms/replace_question.h"
+#include "forms/widgets.h"
 #include "forms/wizard.h"
 #include "house/house_report.h"
 
@@ -83,78 +86,144 @@ const ControlTable kPage4 = {
 };
 // clang-format on
 
+ReportChannel* installedChannel = nullptr;
+
+ReportChannel& installed()
+{
+    if (!installedChannel)
+        throw std::logic_error("no house channel installed");
+    return *installedChannel;
+}
+
 // The building's report has no abandon of its own: closing it keeps what was written.
-const Wizard kHouse{[]() -> ReportChannel& { return channels().house; },
-                    [](ReportChannel& channel) { channel.close(); },
-                    kTitle,
-                    QStringLiteral("Es ist noch ein Gebäude in Bearbeitung. Stellen sie es zuerst fertig oder schließen sie seine Seite, "
-                                   "bevor sie ein neues Gebäude beginnen."),
-                    QStringLiteral("\n\nDas Gebäude wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war.")};
+Wizard houseWizard(ReportChannel& channel)
+{
+    return Wizard{channel,
+                  [](ReportChannel& open) { open.close(); },
+                  kTitle,
+                  QStringLiteral("Es ist noch ein Gebäude in Bearbeitung. Stellen sie es zuerst fertig oder schließen sie seine Seite, "
+                                 "bevor sie ein neues Gebäude beginnen."),
+                  QStringLiteral("\n\nDas Gebäude wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war.")};
+}
 
 }  // namespace
 
-House::House() : Form(pageWindow("House", 4680, 2955), kPage1)
+House::Controls House::Controls::of(const Form& form)
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &House::Command1_Click);
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Command1);
+    return c;
+}
+
+House2::Controls House2::Controls::of(const Form& form)
+{
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Text4);
+    VSK_RESOLVE(form, c, Text5);
+    VSK_RESOLVE(form, c, Text6);
+    VSK_RESOLVE(form, c, Command1);
+    return c;
+}
+
+House3::Controls House3::Controls::of(const Form& form)
+{
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Text4);
+    VSK_RESOLVE(form, c, Text5);
+    VSK_RESOLVE(form, c, Command1);
+    return c;
+}
+
+House4::Controls House4::Controls::of(const Form& form)
+{
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Text4);
+    VSK_RESOLVE(form, c, Command1);
+    VSK_RESOLVE(form, c, Command2);
+    return c;
+}
+
+House::House(ReportChannel& channel)
+    : Form(pageWindow("House", 4680, 2955), kPage1), wizard_(houseWizard(channel)), ui_(Controls::of(*this))
+{
+    connect(ui_.Command1, &QPushButton::clicked, this, &House::Command1_Click);
 }
 
 void House::Command1_Click()
 {
-    kHouse.start<HouseReport>(this, [&](HouseReport& report) { report.begin(text("Text3")); }, QStringLiteral("House2"));
+    // A report in progress is refused by the start itself; nothing is replaced then.
+    if (!wizard_.inProgress() && !mayReplace(this, textOf(ui_.Text3), ReportKind::House, kTitle))
+        return;
+    wizard_.start<HouseReport>(this, [&](HouseReport& report) { report.begin(textOf(ui_.Text3)); }, QStringLiteral("House2"));
 }
 
 void House::Form_Unload(bool& keepLoaded)
 {
     // The finish reads the author's names from this page.
-    keepLoaded = kHouse.inProgress();
+    keepLoaded = wizard_.inProgress();
 }
 
-House2::House2() : Form(pageWindow("House2", 4680, 4350), kPage2)
+House2::House2(ReportChannel& channel)
+    : Form(pageWindow("House2", 4680, 4350), kPage2), wizard_(houseWizard(channel)), ui_(Controls::of(*this))
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &House2::Command1_Click);
+    connect(ui_.Command1, &QPushButton::clicked, this, &House2::Command1_Click);
 }
 
 void House2::Command1_Click()
 {
-    const HouseGeneral general{text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5"), text("Text6")};
-    if (!kHouse.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.writeGeneral(general); }))
+    const HouseGeneral general{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4), textOf(ui_.Text5), textOf(ui_.Text6)};
+    if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.writeGeneral(general); }))
         return;
     Wizard::turnPage(this, QStringLiteral("House3"));
 }
 
 void House2::Form_Unload(bool&)
 {
-    kHouse.abandon(this);
+    wizard_.abandon(this);
 }
 
-House3::House3() : Form(pageWindow("House3", 4680, 3750), kPage3)
+House3::House3(ReportChannel& channel)
+    : Form(pageWindow("House3", 4680, 3750), kPage3), wizard_(houseWizard(channel)), ui_(Controls::of(*this))
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &House3::Command1_Click);
+    connect(ui_.Command1, &QPushButton::clicked, this, &House3::Command1_Click);
 }
 
 void House3::Command1_Click()
 {
-    const HouseVisuals visuals{text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5")};
-    if (!kHouse.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.writeVisuals(visuals); }))
+    const HouseVisuals visuals{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4), textOf(ui_.Text5)};
+    if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.writeVisuals(visuals); }))
         return;
     Wizard::turnPage(this, QStringLiteral("House4"));
 }
 
 void House3::Form_Unload(bool&)
 {
-    kHouse.abandon(this);
+    wizard_.abandon(this);
 }
 
-House4::House4() : Form(pageWindow("House4", 4680, 3570), kPage4)
+House4::House4(ReportChannel& channel)
+    : Form(pageWindow("House4", 4680, 3570), kPage4), wizard_(houseWizard(channel)), ui_(Controls::of(*this))
 {
-    connect(button("Command1"), &QPushButton::clicked, this, &House4::Command1_Click);
-    connect(button("Command2"), &QPushButton::clicked, this, &House4::Command2_Click);
+    connect(ui_.Command1, &QPushButton::clicked, this, &House4::Command1_Click);
+    connect(ui_.Command2, &QPushButton::clicked, this, &House4::Command2_Click);
 }
 
 void House4::Command1_Click()
 {
-    const HouseRoom room{text("Text1"), text("Text2"), text("Text3"), text("Text4")};
-    if (kHouse.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.addRoom(room); }))
+    const HouseRoom room{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4)};
+    if (wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.addRoom(room); }))
         inform(this, QStringLiteral("Der Raum wurde erfolgreich hinzugefügt !!!"), kTitle);
 }
 
@@ -163,14 +232,14 @@ void House4::Command2_Click()
     // The names as page 1 holds them now: the user may have changed them meanwhile.
     std::string firstName;
     std::string lastName;
-    if (const Form* first = FormRegistry::instance().find(QStringLiteral("House"))) {
-        firstName = first->text("Text1");
-        lastName = first->text("Text2");
+    if (const House* first = FormRegistry::instance().find<House>(QStringLiteral("House"))) {
+        firstName = textOf(first->ui().Text1);
+        lastName = textOf(first->ui().Text2);
     }
     // Closed before the message, so the confirmation stands only for a file that is complete.
-    if (!kHouse.writeBlock<HouseReport>(this, [&](HouseReport& report) {
+    if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) {
             report.finish(firstName, lastName);
-            kHouse.channel().close();
+            wizard_.channel().close();
         }))
         return;
     inform(this, QStringLiteral("Das Gebäude wurde erfolgreich gespeichert !!!"), kTitle);
@@ -179,16 +248,21 @@ void House4::Command2_Click()
 
 void House4::Form_Unload(bool&)
 {
-    kHouse.abandon(this);
+    wizard_.abandon(this);
+}
+
+void setHouseChannel(ReportChannel* channel)
+{
+    installedChannel = channel;
 }
 
 void defineHouseForms()
 {
     FormRegistry& registry = FormRegistry::instance();
-    registry.define(QStringLiteral("House"), [] { return new House; });
-    registry.define(QStringLiteral("House2"), [] { return new House2; });
-    registry.define(QStringLiteral("House3"), [] { return new House3; });
-    registry.define(QStringLiteral("House4"), [] { return new House4; });
+    registry.define(QStringLiteral("House"), [] { return new House(installed()); });
+    registry.define(QStringLiteral("House2"), [] { return new House2(installed()); });
+    registry.define(QStringLiteral("House3"), [] { return new House3(installed()); });
+    registry.define(QStringLiteral("House4"), [] { return new House4(installed()); });
 }
 
 }  // namespace vsk

@@ -173,6 +173,9 @@ const std::vector<std::string>& systemInformationTools()
     return tools;
 }
 
+// Not QStandardPaths::findExecutable: this lookup belongs to the platform's Qt-free core, which is
+// cross-built and tested without Qt, so std::filesystem does the checks. An empty or relative
+// entry is never searched: it would mean the current folder, where the reports go.
 std::string findOnPath(const std::string& program, const std::string& pathList)
 {
     namespace fs = std::filesystem;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/file_names.h"
 #include "report/report_file.h"
 
 namespace vsk {
@@ -61,15 +62,18 @@ void ReportChannel::open(const std::string& baseName)
         throw ReportError(name, "Der Bericht \"" + fileName_ + "\" ist noch nicht abgeschlossen.");
     if (const std::string found = controlCharacterIn(name); !found.empty())
         throw ReportError(name, "Der Dateiname enthält " + found + "; Steuerzeichen sind in Dateinamen nicht erlaubt.");
+    if (const auto refused = platform::refusedFileName(name))
+        throw ReportError(name, *refused);
     try {
         const std::string key = detail::heldKeyOf(detail::linkTarget(name));
         if (held_.holds(key))
-            throw ReportError(name, "Die Datei ist von einem anderen Bericht geöffnet, der noch nicht abgeschlossen ist.");
+            throw ReportError(name, detail::heldElsewhereReason());
         if (mode_ == Mode::Direct)
             direct_ = detail::openDirectFile(name);
         else
             replacement_ = detail::openReplacementFile(name);
-        heldKey_ = key;
+        // A wizard's file exists now and is known by itself.
+        heldKey_ = direct_ ? direct_->heldKey() : key;
     } catch (const detail::FileFailure& failure) {
         throw ReportError(name, failure.reason);
     }
@@ -90,8 +94,10 @@ void ReportChannel::writeLine(const std::string& text)
 
 void ReportChannel::flush()
 {
-    if (direct_)
+    if (direct_) {
         writeOut();
+        direct_->endBlock();
+    }
 }
 
 void ReportChannel::writeOut()
@@ -101,7 +107,10 @@ void ReportChannel::writeOut()
     try {
         direct_->append(buffer_);
     } catch (const detail::FileFailure& failure) {
-        fail(failure.reason);
+        // The file ends on the last whole block, as if the failed one had never begun.
+        if (direct_->takeBack())
+            fail(failure.reason);
+        fail(failure.reason + " " + detail::mayBeCutReason());
     }
     buffer_.clear();
 }
@@ -287,6 +296,16 @@ std::string germanReason(int error)
 }
 
 namespace detail {
+
+std::string heldElsewhereReason()
+{
+    return "Die Datei ist von einem anderen Bericht geöffnet, der noch nicht abgeschlossen ist.";
+}
+
+std::string mayBeCutReason()
+{
+    return "Die Datei konnte nicht auf den letzten vollständigen Abschnitt zurückgesetzt werden; sie kann unvollständig sein.";
+}
 
 std::string notAFileReason(FileKind kind)
 {

@@ -1,5 +1,20 @@
 #pragma once
 
+// Who commits which report. A Replace report reaches its file only at close; a Direct report holds
+// what each flush handed over, and its close ends it.
+//
+//   caller                   writes through                         commits (close)
+//   -----------------------  -------------------------------------  ---------------------------------------
+//   Armory, save button      writeWeaponReport, which leaves the    the form, right after: channel.closeAll()
+//                            channel open
+//   Creatures, save button   writeCreatureReport                    the writer itself, after its last line
+//   City pages 1 to 4        CityReport begin, add*, end*, finish   CityReport::finish; abandoned: ::abandon
+//   House pages 1 to 4       HouseReport begin, write*, addRoom,    House4, right after finish:
+//                            finish, which leaves the channel open  channel.close(); abandoned: channel.close()
+//   the program's end        -                                      ReportChannels::closeAll, every channel
+//
+// A confirmation message is shown only after the commit has returned.
+
 #include <memory>
 #include <set>
 #include <stdexcept>

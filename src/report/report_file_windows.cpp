@@ -6,14 +6,17 @@
 #include <fcntl.h>
 #include <io.h>
 #include <process.h>
+#include <share.h>
 #include <sys/stat.h>
 #include <windows.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "report/report_channel.h"
 
@@ -30,9 +33,73 @@ constexpr int kMaxLinkHops = 40;
     throw FileFailure{germanReason(error)};
 }
 
+// The reason of a failed system call, as the C runtime would name it.
+int errnoOf(unsigned long error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE: return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_CURRENT_DIRECTORY: return EACCES;
+    case ERROR_WRITE_PROTECT: return EROFS;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_NOT_SAME_DEVICE: return EXDEV;
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME: return EINVAL;
+    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS: return EEXIST;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY: return ENOMEM;
+    default: return EIO;
+    }
+}
+
 [[noreturn]] void failWith(const std::error_code& ec)
 {
     failWith(ec.default_error_condition().value());
+}
+
+// An editor or a virus scanner that holds the file without sharing it: the C runtime calls that a
+// denied access, which would send the user looking for a write protection.
+const char* const kHeldElsewhere = "Die Datei wird von einem anderen Programm benutzt. Bitte die Datei dort schließen "
+                                   "und noch einmal speichern.";
+
+bool isSharingViolation(unsigned long error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+// After a failed _wfopen or _wopen.
+[[noreturn]] void failOpening(int error)
+{
+    if (error == EACCES && isSharingViolation(GetLastError()))
+        throw FileFailure{kHeldElsewhere};
+    failWith(error);
+}
+
+// After a failed MoveFileEx over target. The target was writable when the report began, so a
+// denied access without a write protection means another program has it open.
+[[noreturn]] void failReplacing(DWORD error, const std::wstring& target)
+{
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+    switch (error) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: throw FileFailure{kHeldElsewhere};
+    case ERROR_ACCESS_DENIED: readOnly ? failWith(EACCES) : throw FileFailure{kHeldElsewhere};
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: failWith(ENOENT);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: failWith(ENOSPC);
+    case ERROR_WRITE_PROTECT: failWith(EROFS);
+    case ERROR_NOT_SAME_DEVICE: failWith(EXDEV);
+    case ERROR_FILENAME_EXCED_RANGE: failWith(ENAMETOOLONG);
+    case ERROR_INVALID_NAME: failWith(EINVAL);
+    default: throw FileFailure{"Unbekannter Systemfehler (Nummer " + std::to_string(error) + ")."};
+    }
 }
 
 fs::path pathOf(const std::string& name)
@@ -50,9 +117,94 @@ std::string nameOf(const fs::path& path)
     return std::string(name.begin(), name.end());
 }
 
-std::FILE* openFile(const std::string& name, const wchar_t* mode)
+// The file itself, whatever its name: the volume and the file's index on it. Empty when the
+// name leads to nothing.
+std::string keyOfPath(const fs::path& path)
 {
-    return _wfopen(pathOf(name).c_str(), mode);
+    // No rights asked for, so a file held with any share mode still answers; folders too.
+    const HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return {};
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(handle, &info);
+    CloseHandle(handle);
+    if (!known)
+        return {};
+    char key[32];
+    std::snprintf(key, sizeof key, "%08lX-%08lX%08lX", info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
+    return key;
+}
+
+std::string keyOfFile(std::FILE* file)
+{
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(handle, &info))
+        return {};
+    char key[32];
+    std::snprintf(key, sizeof key, "%08lX-%08lX%08lX", info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
+    return key;
+}
+
+// Share modes keep a second writer out, but they do not say who holds the file. A report that
+// holds one says so with a named mark, which goes with the program that made it, killed or not.
+std::wstring markName(const std::string& key)
+{
+    return L"Local\\vsk-report-" + std::wstring(key.begin(), key.end());
+}
+
+class HeldMark {
+public:
+    HeldMark() = default;
+    explicit HeldMark(const std::string& key)
+        : handle_(key.empty() ? nullptr : CreateMutexW(nullptr, FALSE, markName(key).c_str()))
+    {
+    }
+    ~HeldMark()
+    {
+        if (handle_)
+            CloseHandle(handle_);
+    }
+    HeldMark(const HeldMark&) = delete;
+    HeldMark& operator=(HeldMark&& other) noexcept
+    {
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
+
+private:
+    HANDLE handle_ = nullptr;
+};
+
+bool markedAsHeld(const std::string& key)
+{
+    if (key.empty())
+        return false;
+    const HANDLE handle = OpenMutexW(SYNCHRONIZE, FALSE, markName(key).c_str());
+    if (!handle)
+        return false;
+    CloseHandle(handle);
+    return true;
+}
+
+// Another report, of this program or another copy of it, holds the file; or some other program.
+[[noreturn]] void failShared(const fs::path& path)
+{
+    if (markedAsHeld(keyOfPath(path)))
+        throw FileFailure{heldElsewhereReason()};
+    throw FileFailure{kHeldElsewhere};
+}
+
+// A file opened so that nobody else writes into it, renames or deletes it while it is open.
+// Fails as fopen does; a file held by another is refused with the reason.
+std::FILE* openExclusive(const std::string& name, const wchar_t* mode)
+{
+    const fs::path path = pathOf(name);
+    std::FILE* file = _wfsopen(path.c_str(), mode, _SH_DENYWR);
+    if (!file && errno == EACCES && isSharingViolation(_doserrno))
+        failShared(path);
+    return file;
 }
 
 // A new file for writing; fails with EEXIST when one of that name is there already.
@@ -120,10 +272,13 @@ public:
     {
         refuseOverlongName(name);
         refuseAnythingButAFile(name);
-        file_ = openFile(name, L"wb");
+        // Emptied by the open only when no other report holds it.
+        file_ = openExclusive(name, L"wb");
         if (!file_)
-            failWith(errno);
+            failOpening(errno);
         std::setvbuf(file_, nullptr, _IONBF, 0);
+        key_ = keyOfFile(file_);
+        mark_ = HeldMark(key_);
     }
     ~WindowsDirectFile() override
     {
@@ -133,6 +288,19 @@ public:
 
     void append(std::string_view bytes) override { writeAll(file_, bytes); }
 
+    void endBlock() override
+    {
+        const long long end = _ftelli64(file_);
+        if (end >= 0)
+            whole_ = end;
+    }
+
+    bool takeBack() noexcept override
+    {
+        std::clearerr(file_);
+        return _chsize_s(_fileno(file_), whole_) == 0 && _fseeki64(file_, whole_, SEEK_SET) == 0;
+    }
+
     void close() override
     {
         std::FILE* file = file_;
@@ -141,8 +309,13 @@ public:
             failWith(errno);
     }
 
+    std::string heldKey() const override { return key_; }
+
 private:
     std::FILE* file_ = nullptr;
+    std::string key_;
+    HeldMark mark_;
+    long long whole_ = 0;  // where the last whole block ends
 };
 
 class WindowsReplacementFile final : public ReplacementFile {
@@ -151,31 +324,33 @@ public:
     {
         refuseOverlongName(target_);
         refuseAnythingButAFile(target_);
-        // The target must be writable now, or replacing it would defeat its protection.
-        bool targetExists = false;
-        if (std::FILE* probe = openFile(target_, L"r+b")) {
-            std::fclose(probe);
-            targetExists = true;
-        } else if (errno != ENOENT) {
+        // The target must be writable now, or replacing it would defeat its protection. It stays
+        // open, written by nobody else, until the new report is about to take its place.
+        target_file_ = openExclusive(target_, L"r+b");
+        if (!target_file_ && errno != ENOENT)
             failWith(errno);
-        }
+        const bool targetExists = target_file_ != nullptr;
+        if (targetExists)
+            mark_ = HeldMark(keyOfFile(target_file_));
         temp_ = tempNameBeside(target_);
         file_ = createNewFile(temp_);
         if (file_)
             return;
         const int error = errno;
         temp_.clear();
-        if (!(targetExists && (error == EACCES || error == EPERM)))
+        if (!(targetExists && (error == EACCES || error == EPERM))) {
+            closeTarget();
             failWith(error);
+        }
         // The folder takes no new file, but the report itself may be rewritten in place.
-        file_ = openFile(target_, L"r+b");
-        if (!file_)
-            failWith(errno);
+        file_ = target_file_;
+        target_file_ = nullptr;
         inPlace_ = true;
     }
 
     ~WindowsReplacementFile() override
     {
+        closeTarget();
         if (file_)
             std::fclose(file_);
         if (!temp_.empty()) {
@@ -197,14 +372,39 @@ public:
             failWith(errno);
         if (inPlace_)
             return;
-        std::error_code ec;
-        fs::rename(pathOf(temp_), pathOf(target_), ec);
-        if (ec)
-            failWith(ec);
+        // A file open here cannot be replaced; from now on the share modes of a wizard that holds
+        // the target make the replacement fail, and nothing is lost.
+        closeTarget();
+        // The system's own call: the library's rename keeps no more of its error than "denied".
+        const std::wstring target = pathOf(target_).wstring();
+        // A virus scanner looks at a fresh file for a moment; a program that keeps the report open
+        // is still there after half a second.
+        for (int attempt = 0;; ++attempt) {
+            if (MoveFileExW(pathOf(temp_).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                break;
+            const DWORD error = GetLastError();
+            if (isSharingViolation(error) || error == ERROR_ACCESS_DENIED) {
+                // Another report of this program or of another copy: no waiting for it.
+                if (markedAsHeld(keyOfPath(pathOf(target_))))
+                    failShared(pathOf(target_));
+                if (attempt < 10) {
+                    Sleep(50);
+                    continue;
+                }
+            }
+            failReplacing(error, target);
+        }
         temp_.clear();
     }
 
 private:
+    void closeTarget()
+    {
+        if (target_file_)
+            std::fclose(target_file_);
+        target_file_ = nullptr;
+    }
+
     // The file is lengthened to the new size before the first byte of the earlier report is
     // overwritten, so a full disk leaves that report whole; it is cut to length only at the end.
     void rewriteInPlace(std::string_view bytes)
@@ -226,6 +426,8 @@ private:
     }
 
     std::string target_;
+    std::FILE* target_file_ = nullptr;  // the earlier report, held while the save goes on
+    HeldMark mark_;
     std::string temp_;
     std::FILE* file_ = nullptr;
     bool inPlace_ = false;
@@ -262,21 +464,25 @@ std::string linkTarget(const std::string& name)
 std::string heldKeyOf(const std::string& target)
 {
     const fs::path path = pathOf(target);
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(path, ec);
-    if (ec)
-        return target;
-    const fs::path canonical = fs::weakly_canonical(absolute, ec);
-    std::wstring key = (ec ? absolute.lexically_normal() : canonical).wstring();
-    // Upper case, as the file system's own comparison of names.
-    std::wstring folded(key.size(), L'\0');
-    const int length = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, key.data(), static_cast<int>(key.size()),
+    if (std::string key = keyOfPath(path); !key.empty())
+        return key;
+    // Not made yet: its folder, known by itself, and the name in upper case, as the file
+    // system compares names.
+    std::wstring name = path.filename().wstring();
+    std::wstring folded(name.size(), L'\0');
+    const int length = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, name.data(), static_cast<int>(name.size()),
                                      folded.data(), static_cast<int>(folded.size()), nullptr, nullptr, 0);
     if (length > 0) {
         folded.resize(static_cast<std::size_t>(length));
-        key = folded;
+        name = folded;
     }
-    return nameOf(fs::path(key));
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    const fs::path folder = ec ? path.parent_path() : absolute.parent_path();
+    if (std::string key = keyOfPath(folder.empty() ? fs::path(L".") : folder); !key.empty())
+        return key + "/" + nameOf(fs::path(name));
+    // No folder either: the open fails anyway; the spelling will do.
+    return nameOf(ec ? path : absolute.lexically_normal());
 }
 
 // Windows raises no signal for a failing write.

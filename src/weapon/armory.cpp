@@ -1,5 +1,6 @@
 #include "weapon/armory.h"
 
+#include <stdexcept>
 #include <string>
 
 #include <QComboBox>
@@ -7,9 +8,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "forms/channels.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
+#include "forms/opening.h"
+#include "forms/replace_question.h"
+#include "forms/widgets.h"
 #include "report/report_channel.h"
 #include "vsk/app_info.h"
 #include "weapon/weapon_report.h"
@@ -19,6 +22,8 @@ namespace vsk {
 namespace {
 
 using namespace forms;
+
+ReportChannel* installedChannel = nullptr;
 
 const char* const kTitle = "VSK-Armory";
 const char* const kInitialCategory = "Wählen sie die Art der Waffe";
@@ -109,70 +114,155 @@ const struct {
 
 }  // namespace
 
-Armory::Armory() : Form(kProperties, kControls)
+Armory::Controls Armory::Controls::of(const forms::Form& form)
 {
-    auto* combo = control<QComboBox>("Combo1");
+    Controls c{};
+    VSK_RESOLVE(form, c, Text1);
+    VSK_RESOLVE(form, c, Text2);
+    VSK_RESOLVE(form, c, Text3);
+    VSK_RESOLVE(form, c, Text4);
+    VSK_RESOLVE(form, c, Text5);
+    VSK_RESOLVE(form, c, Text6);
+    VSK_RESOLVE(form, c, Text7);
+    VSK_RESOLVE(form, c, Text8);
+    VSK_RESOLVE(form, c, Text9);
+    VSK_RESOLVE(form, c, Text10);
+    VSK_RESOLVE(form, c, Text11);
+    VSK_RESOLVE(form, c, Text12);
+    VSK_RESOLVE(form, c, Text13);
+    VSK_RESOLVE(form, c, Text14);
+    VSK_RESOLVE(form, c, Text15);
+    VSK_RESOLVE(form, c, Combo1);
+    VSK_RESOLVE(form, c, Check1);
+    VSK_RESOLVE(form, c, Check2);
+    VSK_RESOLVE(form, c, Check3);
+    VSK_RESOLVE(form, c, Check4);
+    VSK_RESOLVE(form, c, Check5);
+    VSK_RESOLVE(form, c, Check6);
+    VSK_RESOLVE(form, c, Check7);
+    VSK_RESOLVE(form, c, Check8);
+    VSK_RESOLVE(form, c, Check9);
+    VSK_RESOLVE(form, c, Command1);
+    return c;
+}
+
+Armory::Armory(ReportChannel& channel) : Form(kProperties, kControls), channel_(channel), ui_(Controls::of(*this))
+{
+    QComboBox* combo = ui_.Combo1;
     for (const auto& category : kCategories)
         combo->addItem(QString::fromUtf8(category.text), category.itemData);
     combo->setCurrentIndex(-1);
     combo->setEditText(QString::fromUtf8(kInitialCategory));
     combo->lineEdit()->setAccessibleName(combo->accessibleName());
 
-    connect(control<QLineEdit>("Text12"), &QLineEdit::textChanged, this, &Armory::Text12_Change);
-    connect(button("Command1"), &QPushButton::clicked, this, &Armory::Command1_Click);
+    connect(ui_.Text12, &QLineEdit::textChanged, this, &Armory::Text12_Change);
+    connect(ui_.Command1, &QPushButton::clicked, this, &Armory::Command1_Click);
+    forms::watchChanges(this, [this] { changed_ = true; });
+    forms::acceptFileDrops(this);
+}
+
+void Armory::load(const WeaponSheet& s)
+{
+    const auto set = [](QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); };
+    set(ui_.Text1, s.name);
+    // A category from the list is selected as its entry, any other is taken as typed.
+    const QString category = QString::fromStdString(s.category);
+    ui_.Combo1->setCurrentIndex(ui_.Combo1->findText(category));
+    ui_.Combo1->setEditText(category);
+    set(ui_.Text2, s.length);
+    set(ui_.Text3, s.weight);
+    setMultiLineText(ui_.Text4, QString::fromStdString(s.description));
+    set(ui_.Text5, s.damageDice);
+    set(ui_.Text6, s.damageBonus);
+    set(ui_.Text7, s.strengthBonus);
+    set(ui_.Text8, s.comparisonLeft);
+    set(ui_.Text9, s.comparisonRight);
+    set(ui_.Text13, s.breakageFactor);
+    ui_.Check8->setChecked(s.indestructible != 0);
+    ui_.Check7->setChecked(s.isUnique != 0);
+    ui_.Check1->setChecked(s.privilegedOnly != 0);
+    ui_.Check2->setChecked(s.isMagic != 0);
+    ui_.Check3->setChecked(s.isRitual != 0);
+    ui_.Check4->setChecked(s.dwarvesOnly != 0);
+    ui_.Check5->setChecked(s.notForDwarves != 0);
+    ui_.Check6->setChecked(s.twoHanded != 0);
+    ui_.Check9->setChecked(s.isIllegal != 0);
+    set(ui_.Text10, s.price);
+    setMultiLineText(ui_.Text11, QString::fromStdString(s.tradeRemarks));
+    set(ui_.Text12, s.fileName);
+    set(ui_.Text14, s.authorFirstName);
+    set(ui_.Text15, s.authorLastName);
+    changed_ = false;
+}
+
+std::string Armory::reportFileName() const
+{
+    return textOf(ui_.Text12) + ".txt";
 }
 
 WeaponSheet Armory::sheet() const
 {
     WeaponSheet s;
-    s.name = text("Text1");
-    s.category = text("Combo1");
-    s.length = text("Text2");
-    s.weight = text("Text3");
-    s.description = text("Text4");
-    s.damageDice = text("Text5");
-    s.damageBonus = text("Text6");
-    s.strengthBonus = text("Text7");
-    s.comparisonLeft = text("Text8");
-    s.comparisonRight = text("Text9");
-    s.breakageFactor = text("Text13");
-    s.indestructible = checkValue("Check8");
-    s.isUnique = checkValue("Check7");
-    s.privilegedOnly = checkValue("Check1");
-    s.isMagic = checkValue("Check2");
-    s.isRitual = checkValue("Check3");
-    s.dwarvesOnly = checkValue("Check4");
-    s.notForDwarves = checkValue("Check5");
-    s.twoHanded = checkValue("Check6");
-    s.isIllegal = checkValue("Check9");
-    s.price = text("Text10");
-    s.tradeRemarks = text("Text11");
-    s.fileName = text("Text12");
-    s.authorFirstName = text("Text14");
-    s.authorLastName = text("Text15");
+    s.name = textOf(ui_.Text1);
+    s.category = textOf(ui_.Combo1);
+    s.length = textOf(ui_.Text2);
+    s.weight = textOf(ui_.Text3);
+    s.description = textOf(ui_.Text4);
+    s.damageDice = textOf(ui_.Text5);
+    s.damageBonus = textOf(ui_.Text6);
+    s.strengthBonus = textOf(ui_.Text7);
+    s.comparisonLeft = textOf(ui_.Text8);
+    s.comparisonRight = textOf(ui_.Text9);
+    s.breakageFactor = textOf(ui_.Text13);
+    s.indestructible = checkValueOf(ui_.Check8);
+    s.isUnique = checkValueOf(ui_.Check7);
+    s.privilegedOnly = checkValueOf(ui_.Check1);
+    s.isMagic = checkValueOf(ui_.Check2);
+    s.isRitual = checkValueOf(ui_.Check3);
+    s.dwarvesOnly = checkValueOf(ui_.Check4);
+    s.notForDwarves = checkValueOf(ui_.Check5);
+    s.twoHanded = checkValueOf(ui_.Check6);
+    s.isIllegal = checkValueOf(ui_.Check9);
+    s.price = textOf(ui_.Text10);
+    s.tradeRemarks = textOf(ui_.Text11);
+    s.fileName = textOf(ui_.Text12);
+    s.authorFirstName = textOf(ui_.Text14);
+    s.authorLastName = textOf(ui_.Text15);
     return s;
 }
 
 void Armory::Text12_Change()
 {
-    button("Command1")->setEnabled(!control<QLineEdit>("Text12")->text().isEmpty());
+    ui_.Command1->setEnabled(!ui_.Text12->text().isEmpty());
 }
 
 void Armory::Command1_Click()
 {
-    ReportChannel& channel = forms::channels().weapon;
+    if (!forms::mayReplace(this, textOf(ui_.Text12), ReportKind::Weapon, QString::fromUtf8(kTitle)))
+        return;
     const bool saved = forms::writeOrWarn(this, QString::fromUtf8(kTitle), [&] {
-        writeWeaponReport(channel, sheet());
+        writeWeaponReport(channel_, sheet());
         // Committed before the confirmation: a report that fails at its end is never announced as saved.
-        channel.closeAll();
+        channel_.closeAll();
     });
-    if (saved)
-        forms::inform(this, QStringLiteral("Die Waffe wurde erfolgreich erstellt und gespeichert."), QStringLiteral("Hinweis"));
+    if (!saved)
+        return;
+    changed_ = false;
+    forms::inform(this, QStringLiteral("Die Waffe wurde erfolgreich erstellt und gespeichert."), QStringLiteral("Hinweis"));
+}
+
+void setWeaponChannel(ReportChannel* channel)
+{
+    installedChannel = channel;
 }
 
 void defineWeaponForms()
 {
-    forms::FormRegistry::instance().define(QStringLiteral("Armory"), [] { return new Armory; });
+    forms::FormRegistry::instance().define(QStringLiteral("Armory"), [] {
+        if (!installedChannel)
+            throw std::logic_error("no weapon channel installed");
+        return new Armory(*installedChannel);
+    });
 }
 
 }  // namespace vsk

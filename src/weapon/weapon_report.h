@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "report/report_channel.h"
+#include "report/report_format_error.h"
 
 namespace vsk {
 
@@ -41,5 +43,11 @@ struct WeaponSheet {
 // (a Replace channel puts the file in place only at close). Throws ReportError; after a
 // failure the channel is closed and an earlier report of that name is untouched.
 void writeWeaponReport(ReportChannel& channel, const WeaponSheet& sheet);
+
+// The sheet a weapon report was written from, read back from the file's bytes (Windows-1252
+// as written, or UTF-8 as a text editor may have saved it; LF or CR LF); fileName stays
+// empty. Writing the result gives the same bytes again. Throws ReportFormatError, naming the
+// first line that does not fit, for anything that is not a weapon report.
+WeaponSheet readWeaponReport(std::string_view bytes);
 
 }  // namespace vsk

@@ -15,6 +15,7 @@
 #include "platform/windows_registry.h"
 #include "programs.h"
 #include "ui_test.h"
+#include "vsk/app_info.h"
 
 namespace vsk::test {
 
@@ -34,6 +35,17 @@ protected:
     // Deferred deletions of unloaded forms happen.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
+
+// The maker notice as the windows show it on two lines: split here at its " - ", as the build
+// setting describes, so a wrong split in the build cannot cancel out.
+inline std::string makerNoticeLine(int line)
+{
+    const std::string notice = appinfo::makerNotice;
+    const std::size_t dash = notice.find(" - ");
+    if (dash == std::string::npos)
+        return line == 1 ? notice : std::string();
+    return line == 1 ? notice.substr(0, dash) : notice.substr(dash + 3);
+}
 
 inline QString accessibleName(QWidget* widget)
 {

@@ -11,7 +11,6 @@ namespace fs = std::filesystem;
 namespace vsk::test {
 namespace {
 
-using forms::px;
 
 const QString unavailable = QString::fromUtf8("System-Informationen sind augenblicklich nicht verfügbar.");
 
@@ -35,7 +34,7 @@ TEST_F(InfosTest, CaptionAndLabelsAreSetAtLoad)
               "- VSK-Armory, der Waffeneditor\n- VSK-Creatures, der Kreatureneditor\n"
               "- VSK-City, dem Städteeditor\n- VSK-House, dem Gebäudeeditor");
 
-    EXPECT_EQ(infos->clientArea()->size(), QSize(px(5730), px(3555)));
+    EXPECT_EQ(infos->clientArea()->size(), QSize(pixels(5730), pixels(3555)));
     EXPECT_TRUE(infos->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(infos->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(infos->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -44,22 +43,22 @@ TEST_F(InfosTest, CaptionAndLabelsAreSetAtLoad)
         QRect where;
     };
     const Row rows[] = {
-        {"picIcon", QRect(px(240), px(240), px(540), px(540))},
-        {"lblTitle", QRect(px(1050), px(240), px(3885), px(480))},
-        {"lblVersion", QRect(px(1050), px(780), px(3885), px(225))},
-        {"lblDescription", QRect(px(1050), px(1125), px(3885), px(1170))},
-        {"lblDisclaimer", QRect(px(255), px(2625), px(3870), px(825))},
-        {"cmdOK", QRect(px(4245), px(2625), px(1260), px(345))},
-        {"cmdSysInfo", QRect(px(4260), px(3075), px(1245), px(345))},
+        {"picIcon", QRect(pixels(240), pixels(240), pixels(540), pixels(540))},
+        {"lblTitle", QRect(pixels(1050), pixels(240), pixels(3885), pixels(480))},
+        {"lblVersion", QRect(pixels(1050), pixels(780), pixels(3885), pixels(225))},
+        {"lblDescription", QRect(pixels(1050), pixels(1125), pixels(3885), pixels(1170))},
+        {"lblDisclaimer", QRect(pixels(255), pixels(2625), pixels(3870), pixels(825))},
+        {"cmdOK", QRect(pixels(4245), pixels(2625), pixels(1260), pixels(345))},
+        {"cmdSysInfo", QRect(pixels(4260), pixels(3075), pixels(1245), pixels(345))},
     };
     for (const Row& row : rows)
         EXPECT_EQ(infos->control(row.name)->geometry(), row.where) << row.name;
     auto* grey = infos->control<forms::Shape>("Line1(1)");
     auto* white = infos->control<forms::Shape>("Line1(0)");
-    EXPECT_EQ(grey->from(), QPoint(px(90), px(2445)));
-    EXPECT_EQ(grey->to(), QPoint(px(5654), px(2445)));
-    EXPECT_EQ(white->from(), QPoint(px(105), px(2460)));
-    EXPECT_EQ(white->to(), QPoint(px(5654), px(2460)));
+    EXPECT_EQ(grey->from(), QPoint(pixels(90), pixels(2445)));
+    EXPECT_EQ(grey->to(), QPoint(pixels(5654), pixels(2445)));
+    EXPECT_EQ(white->from(), QPoint(pixels(105), pixels(2460)));
+    EXPECT_EQ(white->to(), QPoint(pixels(5654), pixels(2460)));
     EXPECT_EQ(QApplication::focusWidget(), infos->button("cmdOK"));
 }
 
@@ -77,7 +76,6 @@ TEST_F(InfosTest, EscapeEnterAndOkCloseIt)
         [](Infos* infos) {
             // An access key presses its button with a short visible delay.
             QTest::keyClick(infos, Qt::Key_O, Qt::AltModifier);
-            QTest::qWait(300);
         },
     };
     FakeRegistry registry;  // nothing to start, should the wrong button be pressed
@@ -86,7 +84,7 @@ TEST_F(InfosTest, EscapeEnterAndOkCloseIt)
         openForm("Manager");
         auto* infos = openForm<Infos>("Infos");
         ways[way](infos);
-        EXPECT_FALSE(isLoaded("Infos"));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !isLoaded("Infos"); }, 5000));
         EXPECT_TRUE(isLoaded("Manager"));
         settle();
     }
@@ -249,7 +247,8 @@ TEST_F(SysInfoTest, TheButtonSaysSoWhenNoToolIsOnPath)
     openForm("Manager");
     auto* infos = openForm<Infos>("Infos");
     QTest::keyClick(infos, Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(300);
+    // The access key clicks after a short visible delay.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !messages().empty(); }, 5000));
     expectUnavailable();
     // The about box stays open.
     EXPECT_TRUE(isLoaded("Infos"));

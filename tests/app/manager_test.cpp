@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QMenu>
+#include <QSet>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -14,7 +15,6 @@
 namespace vsk::test {
 namespace {
 
-using forms::px;
 
 class ManagerTest : public AppTest {
 protected:
@@ -24,7 +24,7 @@ protected:
 
 QRect twips(int left, int top, int width, int height)
 {
-    return QRect(px(left), px(top), px(width), px(height));
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
 const QString contact = QString::fromUtf8(appinfo::contactAddress);
@@ -39,14 +39,14 @@ TEST_F(ManagerTest, StandsAsItsTableSays)
     Manager* m = openManager();
     EXPECT_EQ(m->windowTitle(), "Brannholt's VSK-Utilities");
     EXPECT_FALSE(m->windowIcon().isNull());
-    EXPECT_EQ(m->clientArea()->size(), QSize(px(7305), px(7080)));
+    EXPECT_EQ(m->clientArea()->size(), QSize(pixels(7305), pixels(7080)));
     auto* bar = m->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_LE(bar->geometry().bottom(), m->clientArea()->geometry().top());
 
     struct Row {
         const char* name;
-        const char* text;
+        std::string text;
         QRect where;
     };
     // Every row of the table.
@@ -64,8 +64,8 @@ TEST_F(ManagerTest, StandsAsItsTableSays)
         {"Command5", "", twips(4920, 3360, 975, 975)},
         {"Label10", "VSK-House erlaubt ihnen die einfache Erstellung detaillierter Gebäude mit einer riesigen Fülle an Informationen.", twips(3960, 4440, 3135, 855)},
         {"Command3", "Brannholt's VSK-Utilities verlassen", twips(2040, 5400, 3015, 375)},
-        {"Label3", appinfo::makerNoticeFirstLine, twips(240, 6000, 7335, 615)},
-        {"Label6", appinfo::makerNoticeSecondLine, twips(600, 6720, 6135, 375)},
+        {"Label3", makerNoticeLine(1), twips(240, 6000, 7335, 615)},
+        {"Label6", makerNoticeLine(2), twips(600, 6720, 6135, 375)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -77,10 +77,10 @@ TEST_F(ManagerTest, StandsAsItsTableSays)
         const char* name;
         QRect corners;
     } outlines[] = {
-        {"Shape2", QRect(QPoint(px(360), px(360)), QPoint(px(360 + 2895), px(360 + 2415)))},
-        {"Shape3", QRect(QPoint(px(3840), px(360)), QPoint(px(3840 + 3135), px(360 + 2415)))},
-        {"Shape1", QRect(QPoint(px(360), px(2760)), QPoint(px(360 + 2895), px(2760 + 2415)))},
-        {"Shape4", QRect(QPoint(px(3840), px(2760)), QPoint(px(3840 + 3135), px(2760 + 2415)))},
+        {"Shape2", QRect(QPoint(pixels(360), pixels(360)), QPoint(pixels(360 + 2895), pixels(360 + 2415)))},
+        {"Shape3", QRect(QPoint(pixels(3840), pixels(360)), QPoint(pixels(3840 + 3135), pixels(360 + 2415)))},
+        {"Shape1", QRect(QPoint(pixels(360), pixels(2760)), QPoint(pixels(360 + 2895), pixels(2760 + 2415)))},
+        {"Shape4", QRect(QPoint(pixels(3840), pixels(2760)), QPoint(pixels(3840 + 3135), pixels(2760 + 2415)))},
     };
     for (const auto& outline : outlines) {
         SCOPED_TRACE(outline.name);
@@ -147,6 +147,7 @@ TEST_F(ManagerTest, MenusCarryTheirCaptionsAndShortcuts)
         {programme, "CreaturesItem", "VSK-&Creatures", "Ctrl+C"},
         {programme, "CityItem", "VSK-C&ity", "Ctrl+I"},
         {programme, "HouseItem", "VSK-&House", "Ctrl+H"},
+        {programme, "BerichtItem", "Bericht ö&ffnen…", "Ctrl+O"},
         {programme, "BeendenItem", "Brannholt's VSK-Utilities &beenden", "Ctrl+Q"},
         {hilfe, "InformItem", "&Information", "Ctrl+N"},
         {hilfe, "ÜberItem", "Über Brannholt's VSK-Utilities", "Ctrl+U"},
@@ -154,7 +155,15 @@ TEST_F(ManagerTest, MenusCarryTheirCaptionsAndShortcuts)
     QStringList inProgramme;
     for (QAction* a : programme->actions())
         inProgramme << a->objectName();
-    EXPECT_EQ(inProgramme, (QStringList{"ArmoryItem", "CreaturesItem", "CityItem", "HouseItem", "BeendenItem"}));
+    EXPECT_EQ(inProgramme, (QStringList{"ArmoryItem", "CreaturesItem", "CityItem", "HouseItem", "BerichtItem", "BeendenItem"}));
+    // Each item of a menu has an access key of its own.
+    QSet<QChar> keys;
+    for (QAction* a : programme->actions()) {
+        const qsizetype at = a->text().indexOf('&');
+        ASSERT_GE(at, 0) << a->objectName().toStdString();
+        EXPECT_FALSE(keys.contains(a->text()[at + 1].toLower())) << a->objectName().toStdString();
+        keys.insert(a->text()[at + 1].toLower());
+    }
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);
         QAction* a = action(m, item.name);

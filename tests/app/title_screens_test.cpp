@@ -10,7 +10,6 @@
 namespace vsk::test {
 namespace {
 
-using forms::px;
 
 struct Screen {
     const char* form;
@@ -29,27 +28,27 @@ struct Screen {
 
 QRect twips(int left, int top, int width, int height)
 {
-    return QRect(px(left), px(top), px(width), px(height));
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
 const Screen screens[] = {
     {"ArmoryTitel", "Armory", "VSK-Armory starten", twips(2160, 3000, 2295, 495), "VSK-Armory", 45.75, true,
      "WICHTIG: Sie müssen Windows mit einer Auflösung von 800x600 oder höher betreiben um optimal mit VSK-Armory "
      "arbeiten zu können.",
-     "Der ultimative Waffeneditor für VSK.", twips(120, 795, 1695, 2385), QPoint(px(1920), px(840)),
+     "Der ultimative Waffeneditor für VSK.", twips(120, 795, 1695, 2385), QPoint(pixels(1920), pixels(840)),
      twips(720, 3600, 5775, 375)},
     {"CreaturesTitel", "Creatures", "VSK-Creatures starten", twips(2280, 3120, 2175, 495), "VSK-Creatures", 39.75,
      true,
      "WICHTIG: Sie müssen Windows mit einer Auflösung von 800x600 oder höher betreiben um optimal mit "
      "VSK-Creatures arbeiten zu können.",
-     "Der ultimative Kreatureneditor für VSK", twips(360, 795, 1815, 2385), QPoint(px(2160), px(780)),
+     "Der ultimative Kreatureneditor für VSK", twips(360, 795, 1815, 2385), QPoint(pixels(2160), pixels(780)),
      twips(480, 3600, 6135, 375)},
     {"CityTitel", "City", "VSK-City starten", twips(2520, 3480, 1935, 375), "VSK-City", 48, true,
      "WICHTIG: Sie müssen Windows mit einer Auflösung von 800x600 oder höher betreiben um optimal mit VSK-City "
      "arbeiten zu können.",
-     nullptr, twips(360, 795, 1815, 2385), QPoint(px(2520), px(900)), {}},
+     nullptr, twips(360, 795, 1815, 2385), QPoint(pixels(2520), pixels(900)), {}},
     {"HouseTitel", "House", "VSK-House starten", twips(2520, 3480, 1935, 375), "VSK-House", 48, false, nullptr,
-     nullptr, twips(360, 795, 1815, 2385), QPoint(px(2520), px(900)), {}},
+     nullptr, twips(360, 795, 1815, 2385), QPoint(pixels(2520), pixels(900)), {}},
 };
 
 class TitleScreenTest : public AppTest {
@@ -91,7 +90,7 @@ TEST_F(TitleScreenTest, StandsAsItsTableSays)
         EXPECT_TRUE(t->isWindow());
         EXPECT_NE(t->windowType(), Qt::Popup);
         EXPECT_NE(t->windowType(), Qt::SplashScreen);
-        EXPECT_EQ(t->clientArea()->size(), QSize(px(7380), px(4245)));
+        EXPECT_EQ(t->clientArea()->size(), QSize(pixels(7380), pixels(4245)));
         const QRect available = t->screen()->availableGeometry();
         EXPECT_LE(std::abs(t->frameGeometry().center().x() - available.center().x()), 1);
         EXPECT_LE(std::abs(t->frameGeometry().center().y() - available.center().y()), 1);
@@ -108,17 +107,17 @@ TEST_F(TitleScreenTest, StandsAsItsTableSays)
         EXPECT_EQ(product.bold(), s.productBold);
         EXPECT_EQ(t->text("lblVersion"), "Version 1.1.0");
         EXPECT_EQ(t->text("lblPlatform"), "for Windows 95");
-        EXPECT_EQ(t->text("lblCopyright"), appinfo::makerNoticeFirstLine);
-        EXPECT_EQ(t->text("lblCompany"), appinfo::makerNoticeSecondLine);
+        EXPECT_EQ(t->text("lblCopyright"), makerNoticeLine(1));
+        EXPECT_EQ(t->text("lblCompany"), makerNoticeLine(2));
         EXPECT_EQ(t->control("imgLogo")->geometry(), s.logo);
         EXPECT_EQ(t->control("lblCopyright")->geometry(), twips(4560, 3060, 2415, 255));
         EXPECT_EQ(t->control("lblCompany")->geometry(), twips(4560, 3270, 2415, 255));
         EXPECT_EQ(t->control("lblProductName")->pos(), s.productAt);
         // The right-aligned labels that size themselves grow to the left from where the table ends them.
-        EXPECT_EQ(t->control("lblVersion")->geometry().right() + 1, px(5970 + 885));
-        EXPECT_EQ(t->control("lblVersion")->y(), px(2700));
-        EXPECT_EQ(t->control("lblPlatform")->geometry().right() + 1, px(4515 + 2340));
-        EXPECT_EQ(t->control("lblPlatform")->y(), px(2340));
+        EXPECT_EQ(t->control("lblVersion")->geometry().right() + 1, pixels(5970 + 885));
+        EXPECT_EQ(t->control("lblVersion")->y(), pixels(2700));
+        EXPECT_EQ(t->control("lblPlatform")->geometry().right() + 1, pixels(4515 + 2340));
+        EXPECT_EQ(t->control("lblPlatform")->y(), pixels(2340));
         for (const char* inside : {"Command1", "imgLogo", "lblVersion", "lblPlatform", "lblProductName", "lblCopyright",
                                    "lblCompany"})
             EXPECT_EQ(t->control(inside)->parentWidget(), frame) << inside;

@@ -9,7 +9,6 @@
 #include "city/city_pages.h"
 #include "city/city_report.h"
 #include "weapon/armory.h"
-#include "weapon/weapon_report.h"
 #include "wizard_test.h"
 
 namespace fs = std::filesystem;
@@ -178,7 +177,7 @@ TEST_F(CityWizardTest, ControlsStandWhereTheTablesPutThem)
     // The file-name label takes the width its caption needs, inside the frame and above its box.
     forms::Form* first = page("City");
     auto* label = first->control<QLabel>("Label4");
-    EXPECT_EQ(label->pos(), QPoint(forms::px(120), forms::px(1560)));
+    EXPECT_EQ(label->pos(), QPoint(pixels(120), pixels(1560)));
     EXPECT_EQ(label->text(), QStringLiteral("Name der Textdatei, in der die Stadt gespeichert werden soll:"));
     EXPECT_LE(label->geometry().right(), first->control("Frame1")->contentsRect().right());
     EXPECT_LT(label->geometry().bottom(), first->control("Text3")->geometry().top());
@@ -470,7 +469,7 @@ TEST_F(CityWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
     ASSERT_NO_FATAL_FAILURE(expectPageOneRefuses(
         {
             {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
-            {"fehlt/stadt", "fehlt/stadt.txt", germanReason(ENOENT)},
+            {"fehlt/stadt", "fehlt/stadt.txt", "Der Ordner existiert nicht."},
             {"voll", "voll.txt", "Unter diesem Namen besteht ein Gerät, keine gewöhnliche Datei."},
             {"stadt", "stadt.txt", "Unter diesem Namen besteht eine benannte Pipe (FIFO), keine gewöhnliche Datei."},
         },
@@ -545,13 +544,8 @@ TEST_F(CityWizardTest, AWeaponSavedWhileACityIsBetweenPagesGoesIntoItsOwnFile)
 
     EXPECT_EQ(file("gareth"), encoded(opening("Gareth", "1") + temple(kTemple) + kEndTemples + kEndBusinesses
                                       + finish(CitySpecials{}, "", "")));
-    // The same weapon written alone gives the same bytes: nothing of the city went into it.
-    WeaponSheet sheet = FormRegistry::instance().find<Armory>(QStringLiteral("Armory"))->sheet();
-    sheet.fileName = "allein";
-    forms::ReportChannels alone;
-    writeWeaponReport(alone.weapon, sheet);
-    alone.weapon.closeAll();
-    EXPECT_EQ(readBytes("schwert.txt"), readBytes("allein.txt"));
+    // The weapon's report alone: nothing of the city went into it.
+    EXPECT_EQ(readBytes("schwert.txt"), fileOf(withLine(freshWeaponReport(), 7, "WAFFENNAME:  Langschwert")));
     EXPECT_EQ(readBytes("schwert.txt").find("GOTTHEIT"), std::string::npos);
 }
 

@@ -62,7 +62,7 @@ TEST(CommandLine, HelpTellsWhatTheProgramDoesWhereReportsGoAndTheOptions)
         EXPECT_EQ(answer.exitCode, 0);
         EXPECT_TRUE(answer.standardError.isEmpty());
         const QString& text = answer.standardOutput;
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Aufruf: vsk-utilities [Option]\n"))) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Aufruf: vsk-utilities [Option] [BERICHT.txt …]\n"))) << text.toStdString();
         for (const char* part : {"Spielleiter", "Startfenster", "VSK-Armory", "VSK-Creatures", "VSK-City",
                                  "VSK-House", "„.txt“ im aktuellen Ordner", "Windows-1252", "CR LF",
                                  "  -h, --help ", "  -v, --version ", "-platform <Name>"})
@@ -75,7 +75,7 @@ TEST(CommandLine, HelpTellsWhatTheProgramDoesWhereReportsGoAndTheOptions)
 TEST(CommandLine, HelpNamesTheProgramAsItWasCalled)
 {
     const CommandLineAnswer answer = readCommandLine({"/usr/games/vsk-utilities", "--help"});
-    EXPECT_TRUE(answer.standardOutput.startsWith(QStringLiteral("Aufruf: vsk-utilities [Option]\n")));
+    EXPECT_TRUE(answer.standardOutput.startsWith(QStringLiteral("Aufruf: vsk-utilities [Option] [BERICHT.txt …]\n")));
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnowWithAGermanMessageAndTheUsage)
@@ -93,8 +93,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithAGermanMessageAndTheUsage)
         {{"-platform", "offscreen", "--bogus"}, "Unbekannte Option „--bogus“."},
         {{"-platform"}, "Der Option „-platform“ fehlt ihr Wert."},
         {{"--version=3"}, "Die Option „--version“ nimmt keinen Wert an."},
-        {{"Schwert.txt"}, "Unerwartetes Argument „Schwert.txt“: das Programm nimmt keine Argumente."},
-        {{"--", "--help"}, "Unerwartetes Argument „--help“: das Programm nimmt keine Argumente."},
+        {{"Schwert.txt", "--bogus"}, "Unbekannte Option „--bogus“."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -105,9 +104,40 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithAGermanMessageAndTheUsage)
         const QString& text = answer.standardError;
         EXPECT_TRUE(text.startsWith(QStringLiteral("vsk-utilities: ") + QString::fromUtf8(c.message) + '\n'))
             << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("\nAufruf: vsk-utilities [Option]\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\nAufruf: vsk-utilities [Option] [BERICHT.txt …]\n"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("  -h, --help "))) << text.toStdString();
+        EXPECT_TRUE(answer.reportFiles.isEmpty());
     }
+}
+
+TEST(CommandLine, EveryArgumentThatIsNoOptionIsAReportToOpen)
+{
+    struct Case {
+        QStringList arguments;
+        QStringList reports;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"Schwert.txt"}, {"Schwert.txt"}},
+        {{"-platform", "offscreen", "Bärenbeißer.txt", "Ork mit Keule.txt"}, {"Bärenbeißer.txt", "Ork mit Keule.txt"}},
+        {{"/home/jörg/Berichte/Axt.txt", "-reverse"}, {"/home/jörg/Berichte/Axt.txt"}},
+        // After "--" even a name that looks like an option is a file.
+        {{"--", "--help"}, {"--help"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLineAnswer answer = read(c.arguments);
+        EXPECT_TRUE(answer.startWindows);
+        EXPECT_EQ(answer.exitCode, 0);
+        EXPECT_TRUE(answer.standardError.isEmpty());
+        EXPECT_EQ(answer.reportFiles, c.reports);
+    }
+}
+
+TEST(CommandLine, HelpNamesTheReportsItOpens)
+{
+    const QString text = read({"--help"}).standardOutput;
+    EXPECT_TRUE(text.contains(QStringLiteral("Jeder genannte BERICHT, ein gespeicherter Waffen- oder Kreaturenbericht,"))) << text.toStdString();
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST(ProgramCommandLine, AnswersVersionAndHelpOnTheTerminal)
     const ProgramRun help = runWithoutDisplay({"--help"});
     EXPECT_TRUE(help.exited);
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Aufruf: vsk-utilities [Option]\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("Aufruf: vsk-utilities [Option] [BERICHT.txt …]\n", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("„.txt“ im aktuellen Ordner"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
     EXPECT_TRUE(help.written.empty());

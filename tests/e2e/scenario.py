@@ -15,13 +15,16 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import forms  # noqa: E402
+import liveness  # noqa: E402
 from forms import CTL, px, sum_px  # noqa: E402
 from xsession import Program, SessionError, XSession, make_workdir, sanitizer_report  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The maker notice the expected files were written with (the build's default).
 DEFAULT_NOTICE = "(c) Brannholt's Werkstatt - Werkzeuge für Spielleiter"
-WAIT = float(os.environ.get("VSK_E2E_WAIT", "20"))  # seconds any single wait may take
+# Seconds any single wait for a condition may take: only a failure bound, each wait ends as soon
+# as its condition holds.
+WAIT = float(os.environ.get("VSK_E2E_WAIT", "60"))
 
 
 class Failure(Exception):
@@ -86,11 +89,34 @@ class Scenario:
         return [w for w in ws if title is None or w.title == title]
 
     def _stable(self, w):
-        """The window W once it has kept its place and size for a moment."""
+        """The window W once it has kept its place and size while the program handled everything
+        sent to it so far (what it does on showing a window: its own resize, the first paint)."""
         before = w.key()
-        time.sleep(0.15)
+        self.caught_up()
         now = self.session.window(w.id)
         return now if now is not None and now.key() == before else None
+
+    def caught_up(self):
+        """Waits until the program has handled the input sent so far: its windows answer a ping
+        sent after an answered one (it answers the first before it handles what came with it).
+        Returns at once when the program ended or has no window; windows that close meanwhile
+        never answer, the others are asked again. No bound of its own: a program that makes no
+        progress fails (liveness.py); the test's time-out bounds the rest."""
+        while True:
+            if not self.program.running():
+                return
+            windows = self.windows()
+            if not windows:
+                return
+            wids = [w.id for w in windows]
+
+            def still_there():
+                return self.program.running() and all(self.session.viewable(wid) for wid in wids)
+            try:
+                if all(liveness.answers(self.session, self.program.pid, wids, still_there) for _ in range(2)):
+                    return
+            except liveness.Unanswered as e:
+                self.fail(f"the program does not answer: {e.verdict.text} (windows {windows})")
 
     def settle(self, w, what):
         current = [w]
@@ -158,12 +184,12 @@ class Scenario:
         self.wait_gone(box, "the message box to close")
 
     def expect_no_window(self, title):
-        time.sleep(0.5)
+        self.caught_up()
         if self.windows(title):
             self.fail(f'a window "{title}" is still open, expected none')
 
     def expect_running(self):
-        time.sleep(0.5)
+        self.caught_up()
         if not self.program.running():
             self.fail(f"the program ended (exit status {self.program.status}), it should keep running")
 
@@ -177,15 +203,14 @@ class Scenario:
         self.log(f"the program ended with status {status}")
 
     def expect_alive(self):
-        """The program runs and answers the window manager's ping within 2 s."""
-        time.sleep(0.3)
+        """The program runs, has handled what it was sent and answers the window manager's ping."""
+        self.caught_up()
         windows = self.windows()
         if not self.program.running():
             self.fail(f"the program ended (exit status {self.program.status}), it should keep running")
         if not windows:
             self.fail("the program runs on without any window")
-        if self.session.ping([w.id for w in windows], 2) is None:
-            self.fail(f"the program does not answer within 2 s (windows {windows})")
+        self.caught_up()
 
     def restart_program(self):
         """A fresh program in the same folder, for a scenario of independent cases."""
@@ -219,20 +244,22 @@ class Scenario:
         dx = 6 if name.startswith(("Check", "Option")) else None
         x, y = self.point(w, control, dy, dx)
         self.session.click(x, y, button)
-        time.sleep(0.15)
+        self.caught_up()
 
     def wheel(self, w, control, notches):
         x, y = self.point(w, control)
         self.session.wheel(x, y, notches)
-        time.sleep(0.15)
+        self.caught_up()
 
+    # The delays between keys are a person's typing pace, not a wait for the program: that is
+    # caught_up's, after the last key.
     def key(self, *keys, window=None):
         self.session.key(*keys, window=window, delay=40)
-        time.sleep(0.1)
+        self.caught_up()
 
     def type_text(self, text):
         self.session.type_text(text, delay=25)
-        time.sleep(0.1)
+        self.caught_up()
 
     def fill(self, w, control, text):
         """Click into a text box, select what it holds and type over it."""
@@ -331,7 +358,9 @@ class Scenario:
 
     # --- running ---
 
-    def run(self, body):
+    def run(self, body, prepare=None):
+        """PREPARE, when the scenario has one, runs before the program starts: files in its
+        folder, its command line (self.program.arguments)."""
         started = time.monotonic()
         try:
             try:
@@ -339,6 +368,8 @@ class Scenario:
             except SessionError as e:
                 self.fail(str(e))
             self.log(f"Xvfb on {self.session.env['DISPLAY']}")
+            if prepare is not None:
+                prepare(self)
             self.program.start()
             self.log(f"program started (pid {self.program.pid}) in {self.cwd}")
             body(self)
@@ -390,7 +421,7 @@ def main(argv):
         os.remove(os.path.join(failures, f"{name}.png"))
     except OSError:
         pass
-    return Scenario(program, name, notice, failures).run(module.run)
+    return Scenario(program, name, notice, failures).run(module.run, getattr(module, "prepare", None))
 
 
 if __name__ == "__main__":

@@ -255,6 +255,10 @@ class XSession:
         """The first of the windows WIDS (one or several of one client) whose client answers
         _NET_WM_PING within TIMEOUT seconds, or None. Any answer shows the event loop runs; a
         window that is closing never answers."""
+        return self.wait_ping(self.send_ping(wids), timeout)
+
+    def send_ping(self, wids):
+        """Sends _NET_WM_PING to each of the windows WIDS; gives {serial: window} to wait for."""
         if isinstance(wids, int):
             wids = [wids]
         ping = self.atom("_NET_WM_PING")
@@ -269,6 +273,12 @@ class XSession:
             except xerror.XError:
                 pass
         self.x.flush()
+        return waiting
+
+    def wait_ping(self, waiting, timeout):
+        """The window of the first answer to one of the pings WAITING ({serial: window}, from
+        send_ping) within TIMEOUT seconds, or None."""
+        ping = self.atom("_NET_WM_PING")
         deadline = time.monotonic() + timeout
         while True:
             while self.x.pending_events():
@@ -280,6 +290,29 @@ class XSession:
             if remaining <= 0:
                 return None
             select.select([self.x.display.socket], [], [], remaining)
+
+    def wm_caught_up(self, timeout=20):
+        """Waits until the window manager has handled what reached it so far (a click on a close
+        box): it answers a _NET_REQUEST_FRAME_EXTENTS, sent after that, in order. False where it
+        does not support the request or did not answer in time."""
+        supported = self._prop(self.root.id, "_NET_SUPPORTED") or []
+        if self.atom("_NET_REQUEST_FRAME_EXTENTS") not in supported:
+            return False
+        probe = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        try:
+            message = xevent.ClientMessage(window=probe, client_type=self.atom("_NET_REQUEST_FRAME_EXTENTS"),
+                                           data=(32, [0, 0, 0, 0, 0]))
+            self.root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+            self.x.flush()
+            try:
+                self.wait_until(lambda: self._prop(probe.id, "_NET_FRAME_EXTENTS") is not None,
+                                "the window manager's answer", timeout)
+            except SessionError:
+                return False
+            return True
+        finally:
+            probe.destroy()
+            self.x.flush()
 
     # --- the user's input ---
 
@@ -297,7 +330,7 @@ class XSession:
             return
         for combination in keys:
             self.send_keys(window, combination)
-            time.sleep(delay / 1000)
+            time.sleep(delay / 1000)   # a person's pace between keys, as xdotool's --delay; no wait for the program
 
     MODIFIERS = {"alt": ("Alt_L", X.Mod1Mask), "ctrl": ("Control_L", X.ControlMask),
                  "shift": ("Shift_L", X.ShiftMask), "super": ("Super_L", X.Mod4Mask)}
@@ -425,7 +458,8 @@ class XSession:
 
 
 class Program:
-    """The program in its own folder with a clean environment; its output goes to a log."""
+    """The program in its own folder with a clean environment; its output goes to a log.
+    EXECUTABLE is its path, or its whole command line as a list (a program run through a loader)."""
 
     def __init__(self, executable, session, cwd, home, log_path, extra_env=None):
         self.executable = executable
@@ -436,6 +470,7 @@ class Program:
         self.extra_env = extra_env or {}
         self.process = None
         self.status = None
+        self.arguments = []  # the program's command line after its name
 
     @property
     def pid(self):
@@ -457,7 +492,8 @@ class Program:
         env.setdefault("LSAN_OPTIONS", LSAN_SUPPRESSIONS)
         self.status = None
         with open(self.log_path, "ab") as log:
-            self.process = subprocess.Popen([self.executable], cwd=self.cwd, env=env, stdout=log,
+            command = [self.executable] if isinstance(self.executable, str) else list(self.executable)
+            self.process = subprocess.Popen([*command, *self.arguments], cwd=self.cwd, env=env, stdout=log,
                                             stderr=subprocess.STDOUT, start_new_session=True)
 
     def running(self):

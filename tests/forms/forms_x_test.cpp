@@ -12,6 +12,7 @@
 namespace vsk::forms {
 namespace {
 
+using test::pixels;
 using test::UiTest;
 
 const ControlTable boxes = {
@@ -46,7 +47,8 @@ protected:
         Form* form = open(name);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
         EXPECT_TRUE(QTest::qWaitFor([form] { return form->frameGeometry().size() != form->size(); }, 5000));
-        QTest::qWait(200);
+        // The window manager hands a new window the focus once it has framed and placed it.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
         return form;
     }
 };
@@ -69,13 +71,22 @@ TEST_F(UnderX, PasteWithNothingEverCopiedIsHarmless)
     QTest::keyClick(multi, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(multi, Qt::Key_Insert, Qt::ShiftModifier);
     QTest::mouseClick(multi->viewport(), Qt::MiddleButton, {}, QPoint(10, 10));
-    QTest::qWait(100);
+    // A paste reads the clipboard inside the key or click itself, waiting for the owner's answer:
+    // once the click is back, nothing more can arrive.
     EXPECT_EQ(form->text("Text2"), "bleibt");
     QWidget* single = form->control("Text1");
     single->setFocus();
     QTest::keyClick(single, Qt::Key_V, Qt::ControlModifier);
     QTest::mouseClick(single, Qt::MiddleButton, {}, QPoint(10, 5));
     EXPECT_EQ(form->text("Text1"), "");
+
+    // The same keys do paste once something was copied, so the quiet above was no dead box.
+    QGuiApplication::clipboard()->setText(QStringLiteral("kopiert"));
+    QTest::keyClick(single, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->text("Text1"), "kopiert");
+    multi->setFocus();
+    QTest::keyClick(multi, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(QString::fromStdString(form->text("Text2")).remove(QStringLiteral("kopiert")), QStringLiteral("bleibt"));
 }
 
 TEST_F(UnderX, CentredWindowsStandAtTheTrueCentreWithTheirFrame)
@@ -92,7 +103,7 @@ TEST_F(UnderX, CentredWindowsStandAtTheTrueCentreWithTheirFrame)
         EXPECT_LE(std::abs(off.x()), 1) << off.x();
         EXPECT_LE(std::abs(off.y()), 1) << off.y();
         // The client area keeps its design size, the menu bar standing above it.
-        EXPECT_EQ(form->clientArea()->size(), QSize(px(form->properties().clientWidth), px(form->properties().clientHeight)));
+        EXPECT_EQ(form->clientArea()->size(), QSize(pixels(form->properties().clientWidth), pixels(form->properties().clientHeight)));
         unload(name);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -434,7 +434,7 @@ TEST_F(HouseWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
     ASSERT_NO_FATAL_FAILURE(expectPageOneRefuses(
         {
             {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
-            {"fehlt/haus", "fehlt/haus.txt", germanReason(ENOENT)},
+            {"fehlt/haus", "fehlt/haus.txt", "Der Ordner existiert nicht."},
             {"voll", "voll.txt", "Unter diesem Namen besteht ein Gerät, keine gewöhnliche Datei."},
             {"haus", "haus.txt", "Unter diesem Namen besteht eine benannte Pipe (FIFO), keine gewöhnliche Datei."},
         },

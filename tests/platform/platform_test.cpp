@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "platform/process.h"
 #include "platform/windows_registry.h"
@@ -165,7 +163,6 @@ TEST(StartProgram, StartsTheProgramItselfWithoutAShell)
 
     ASSERT_TRUE(startProgram(program.string()));
     ASSERT_TRUE(waitForFile(marker));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(readBytes(marker), "0\n");
     EXPECT_FALSE(fs::exists(folder.path() / "pwned"));
     EXPECT_FALSE(fs::exists(folder.path() / "pwned2"));

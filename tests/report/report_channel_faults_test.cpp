@@ -373,8 +373,11 @@ TEST(ReportChannelFaults, AKilledSaveLeavesTheEarlierReportAndNoTemporaryFile)
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
             while (!growing && std::chrono::steady_clock::now() < deadline) {
                 const auto files = filesHeldBy(child, folder.path());
-                growing = std::any_of(files.begin(), files.end(),
-                                      [&](const HeldFile& f) { return f.size > 0 && f.size < complete.size(); });
+                // The earlier report, held open while the save goes on, is not the new file.
+                const std::string target = (folder.path() / "waffe.txt").string();
+                growing = std::any_of(files.begin(), files.end(), [&](const HeldFile& f) {
+                    return f.link != target && f.size > 0 && f.size < complete.size();
+                });
                 if (!growing)
                     std::this_thread::sleep_for(std::chrono::microseconds(20));
             }

@@ -46,6 +46,10 @@ TEST(ReportChannel, NamesTheFileBaseNamePlusTxtExactlyAsTyped)
         // Characters Windows allows in no file name.
         {"a*b?c", "a*b?c.txt"},
         {"<>|:\"\\", "<>|:\"\\.txt"},
+        // Names Windows keeps for its devices.
+        {"nul", "nul.txt"},
+        {"CON.txt", "CON.txt.txt"},
+        {"com1 ", "com1 .txt"},
 #endif
         {"%s %n $HOME", "%s %n $HOME.txt"},
         {"€ ½ ÿ", "€ ½ ÿ.txt"},
@@ -482,8 +486,8 @@ TEST(ReportChannel, DirectFailedWriteKeepsWhatReachedTheFile)
     EXPECT_EQ(error.fileName(), "stadt.txt");
     EXPECT_EQ(error.reason(), "Die Datei überschreitet die erlaubte Dateigröße.");
     EXPECT_FALSE(channel.isOpen());
-    // The limit cuts the second line; the first is whole.
-    EXPECT_EQ(readBytes("stadt.txt").substr(0, 8), "Banner\r\n");
+    // The limit cut the second line; it is taken back, and the first stays whole.
+    EXPECT_EQ(readBytes("stadt.txt"), "Banner\r\n");
     EXPECT_EQ(folder.entries(), Names{"stadt.txt"});
     EXPECT_THROW(channel.writeLine("x"), ReportError);
 }

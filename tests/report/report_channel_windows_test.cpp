@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <share.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -118,12 +121,26 @@ TEST(ReportChannelOnWindows, AFileHeldByAnotherChannelIsRefusedInAnyCase)
 
 TEST(ReportChannelOnWindows, NamesWindowsCannotTakeAreRefusedWithTheReason)
 {
-    const std::string invalid = "Der Dateiname ist ungültig.";
+    const auto invalid = [](const std::string& character) {
+        return "Der Dateiname enthält das Zeichen „" + character
+               + "“; die Zeichen < > : \" | ? * nimmt Windows in keinem Dateinamen an.";
+    };
+    const auto device = [](const std::string& stem) {
+        return "„" + stem + "“ ist unter Windows der Name eines Geräts, auch mit einer Endung; eine Datei dieses "
+               "Namens kann es nicht geben.";
+    };
     const struct {
         std::string baseName;
         std::string reason;
     } cases[] = {
-        {"a*b", invalid}, {"a?b", invalid}, {"a<b", invalid}, {"a>b", invalid}, {"a|b", invalid}, {"a\"b", invalid},
+        {"a*b", invalid("*")}, {"a?b", invalid("?")}, {"a<b", invalid("<")}, {"a>b", invalid(">")},
+        {"a|b", invalid("|")}, {"a\"b", invalid("\"")},
+        {"Waffe: Schwert", invalid(":")},
+        // Devices: Windows would open them, with any extension, and write no file.
+        {"CON", device("CON")}, {"prn", device("prn")}, {"Aux", device("Aux")}, {"nul", device("nul")},
+        {"nul.txt", device("nul")}, {"NUL .alt", device("NUL")}, {"com1", device("com1")}, {"LPT9", device("LPT9")},
+        {"COM\xC2\xB9", device("COM\xC2\xB9")}, {"datei/../aux", device("aux")},
+        {"Berichte./Schwert", "Der Name „Berichte.“ endet mit einem Punkt, den Windows stillschweigend wegließe."},
         {std::string(300, 'x'), "Der Dateiname ist zu lang."},
         {"datei/waffe", "Der Ordner existiert nicht."},  // a file where a folder should be
     };
@@ -144,5 +161,104 @@ TEST(ReportChannelOnWindows, NamesWindowsCannotTakeAreRefusedWithTheReason)
             EXPECT_FALSE(channel.isOpen());
             EXPECT_EQ(wideEntries(folder.path()), std::vector<std::wstring>{L"datei"});
         }
+    }
+}
+
+namespace {
+
+const std::string kHeld = "Die Datei ist von einem anderen Bericht geöffnet, der noch nicht abgeschlossen ist.";
+
+// Another running copy of the program: channels that do not know this program's, so only what
+// the system keeps for the file (its share modes) stands between them.
+std::string tryAsAnotherCopy(Mode mode, const std::string& baseName)
+{
+    HeldFiles ownCopy;
+    ReportChannel channel(mode, ownCopy);
+    try {
+        channel.open(baseName);
+        channel.writeLine("ZWEITE KOPIE");
+        channel.close();
+    } catch (const ReportError& error) {
+        EXPECT_FALSE(channel.isOpen());
+        return error.reason();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(ReportChannelOnWindows, AFileHeldByAnotherCopyIsRefusedUnderEverySpelling)
+{
+    const struct {
+        const char* what;
+        Mode first;
+        bool earlier;  // an earlier report under the name
+    } cases[] = {
+        {"a city in progress", Mode::Direct, false},
+        {"a city in progress over an earlier report", Mode::Direct, true},
+        {"a creature's save under way", Mode::Replace, true},
+    };
+    for (const auto& c : cases) {
+        for (Mode second : kModes) {
+            for (const char* spelling : {"Städte", "STÄDTE", ".\\städte"}) {
+                SCOPED_TRACE(std::string(c.what) + ", " + nameOf(second) + " " + spelling);
+                TempFolder folder;
+                if (c.earlier)
+                    writeBytes(folder.path() / L"St\u00E4dte.txt", "EARLIER REPORT\r\n");
+                HeldFiles held;
+                ReportChannel first(c.first, held);
+                first.open("Städte");
+                first.writeLine("ERSTE KOPIE");
+                first.flush();
+                const std::string before = readBytes(folder.path() / L"St\u00E4dte.txt");
+                EXPECT_EQ(tryAsAnotherCopy(second, spelling), kHeld);
+                EXPECT_EQ(readBytes(folder.path() / L"St\u00E4dte.txt"), before);
+                first.close();
+                EXPECT_EQ(readBytes(folder.path() / L"St\u00E4dte.txt"), "ERSTE KOPIE\r\n");
+                EXPECT_EQ(wideEntries(folder.path()), std::vector<std::wstring>{L"St\u00E4dte.txt"});
+                EXPECT_EQ(tryAsAnotherCopy(second, spelling), "");
+            }
+        }
+    }
+}
+
+// A save that began before the file existed finds it made by a wizard of another copy: it gives
+// way, and the wizard's file stays as it is.
+TEST(ReportChannelOnWindows, ASaveGivesWayToAWizardOfAnotherCopyThatMadeTheFileMeanwhile)
+{
+    TempFolder folder;
+    HeldFiles held;
+    ReportChannel weapon(Mode::Replace, held);
+    weapon.open("burg");
+    weapon.writeLine("WAFFE");
+    HeldFiles otherCopy;
+    ReportChannel city(Mode::Direct, otherCopy);
+    city.open("BURG");
+    city.writeLine("STADT");
+    city.flush();
+    try {
+        weapon.close();
+        ADD_FAILURE() << "no ReportError thrown";
+    } catch (const ReportError& error) {
+        EXPECT_EQ(error.reason(), kHeld);
+    }
+    EXPECT_FALSE(weapon.isOpen());
+    city.close();
+    EXPECT_EQ(readBytes(folder.path() / "BURG.txt"), "STADT\r\n");
+    EXPECT_EQ(wideEntries(folder.path()), std::vector<std::wstring>{L"BURG.txt"});
+}
+
+// A file another program holds open for writing is no report of ours: the reason says so.
+TEST(ReportChannelOnWindows, AFileAnotherProgramHoldsIsNamedAsSuch)
+{
+    for (Mode mode : kModes) {
+        SCOPED_TRACE(nameOf(mode));
+        TempFolder folder;
+        writeBytes(folder.path() / "tabelle.txt", "EARLIER REPORT\r\n");
+        std::FILE* other = _wfsopen((folder.path() / "tabelle.txt").c_str(), L"r+b", _SH_DENYWR);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(tryAsAnotherCopy(mode, "tabelle"), "Die Datei wird von einem anderen Programm benutzt. Bitte die Datei dort schließen und noch einmal speichern.");
+        std::fclose(other);
+        EXPECT_EQ(readBytes(folder.path() / "tabelle.txt"), "EARLIER REPORT\r\n");
     }
 }

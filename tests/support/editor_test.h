@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-#include <functional>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -14,23 +12,6 @@
 #include "ui_test.h"
 
 namespace vsk::test {
-
-// Twips in pixels, worked out here rather than by the toolkit's own conversion.
-inline int pixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-// One way a save can fail, prepared before the click.
-struct FailedSave {
-    const char* what;
-    std::function<QString()> prepare;  // returns the base name to type
-    const char* file;                  // the name the warning carries; none: the typed name + ".txt"
-    const char* reason;                // part of the German reason
-    bool hasEarlier;                   // an earlier report of that name must stay as it was
-    std::function<void()> around = {};   // runs right before the click; undone by cleanup
-    std::function<void()> cleanup = {};
-};
 
 // Base fixture of the one-window editors: the form opened afresh, typed into and clicked as the
 // user would.
@@ -76,15 +57,6 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
     }
     void clickSave() { QTest::mouseClick(form_->button("Command1"), Qt::LeftButton); }
-    // The save click with the failure's preparation around it.
-    void clickSave(const FailedSave& failure)
-    {
-        if (failure.around)
-            failure.around();
-        clickSave();
-        if (failure.cleanup)
-            failure.cleanup();
-    }
     // The user corrects the name in the file-name box and saves: confirmed and written.
     void expectSavedUnderANewName(const char* fileNameBox)
     {

@@ -25,9 +25,13 @@ void makeExecutable(const fs::path& file, const std::string& script)
 
 bool waitForFile(const fs::path& file)
 {
+    // The shell makes the file before it writes the line: the mark is whole with its line end.
     for (int i = 0; i < 100; ++i) {
-        if (fs::exists(file))
-            return true;
+        if (fs::exists(file)) {
+            const std::string bytes = readBytes(file);
+            if (!bytes.empty() && bytes.back() == '\n')
+                return true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;

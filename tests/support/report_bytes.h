@@ -1,10 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "report/report_channel.h"
 #include "temp_folder.h"
 
 namespace vsk::test {
@@ -27,20 +25,12 @@ std::string creatureBanner();
 std::string cityBanner();
 std::string houseBanner();
 
-// The bytes a writer makes of a sheet, written through a channel of its own into a folder of
-// its own beside the test's files, and committed.
-template <class Sheet, class Write>
-std::string reportWrittenBy(Write write, Sheet sheet)
-{
-    HeldFiles held;
-    ReportChannel channel(ReportChannel::Mode::Replace, held);
-    std::filesystem::create_directory("erwartet");
-    sheet.fileName = "erwartet/bericht";
-    write(channel, sheet);
-    channel.closeAll();
-    std::string bytes = readBytes("erwartet/bericht.txt");
-    std::filesystem::remove_all("erwartet");
-    return bytes;
-}
+// The reports the editors save from a fresh form, line by line as the layouts give them (UTF-8):
+// the weapon with its category prompt, the creature with nothing at all.
+Lines freshWeaponReport();
+Lines freshCreatureReport();
+
+// lines with the one at index replaced, for a report that differs from another in one line.
+Lines withLine(Lines lines, std::size_t index, const std::string& line);
 
 }  // namespace vsk::test

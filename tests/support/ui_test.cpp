@@ -68,16 +68,27 @@ MessageRecorder::MessageRecorder()
         if (hook_)
             hook_(message);
     });
+    forms::setAsker([this](const forms::Question& question, QWidget*) {
+        questions_.push_back(question);
+        if (answers_.empty()) {
+            ADD_FAILURE() << "a question nobody expected: " << question.text.toStdString();
+            return false;
+        }
+        const bool yes = answers_.front();
+        answers_.erase(answers_.begin());
+        return yes;
+    });
 }
 
 MessageRecorder::~MessageRecorder()
 {
+    forms::setAsker({});
     forms::setPresenter({});
 }
 
 UiTest::UiTest()
 {
-    forms::setChannels(&channels_);
+    installChannels(&channels_);
     forms::FormRegistry::instance().resetEnding();
     forms::FormRegistry::instance().setQuitHandler([this] { ++quits_; });
 }
@@ -105,7 +116,7 @@ UiTest::~UiTest()
     forms::FormRegistry& registry = forms::FormRegistry::instance();
     registry.discardAll();
     channels_.closeAll();
-    forms::setChannels(nullptr);
+    installChannels(nullptr);
     registry.setQuitHandler({});
     registry.resetEnding();
 }

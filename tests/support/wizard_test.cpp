@@ -72,6 +72,7 @@ Lines WizardTest::file(const std::string& base)
 
 void WizardTest::expectPageWindows(const std::vector<PageWindow>& pages, const QString& title)
 {
+    ASSERT_FALSE(pages.empty()) << "no page to check";
     for (const PageWindow& p : pages) {
         SCOPED_TRACE(p.name);
         forms::Form* form = forms::open(QString::fromUtf8(p.name));
@@ -80,13 +81,15 @@ void WizardTest::expectPageWindows(const std::vector<PageWindow>& pages, const Q
         EXPECT_FALSE(form->isMaximized());
         EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-        EXPECT_EQ(form->clientArea()->size(), QSize(forms::px(p.width), forms::px(p.height)));
+        EXPECT_EQ(form->clientArea()->size(), QSize(pixels(p.width), pixels(p.height)));
         const QPoint screenCentre = form->screen()->availableGeometry().center();
         // Centred, give or take the window frame.
         EXPECT_LE(std::abs(form->frameGeometry().center().x() - screenCentre.x()), 4);
         EXPECT_LE(std::abs(form->frameGeometry().center().y() - screenCentre.y()), 4);
         EXPECT_EQ(form->focusWidget(), form->control("Text1"));
-        for (QPushButton* button : form->findChildren<QPushButton*>())
+        const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+        EXPECT_FALSE(buttons.isEmpty()) << "every page has its buttons";
+        for (QPushButton* button : buttons)
             EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
         forms::unload(QString::fromUtf8(p.name));
         settle();
@@ -95,19 +98,25 @@ void WizardTest::expectPageWindows(const std::vector<PageWindow>& pages, const Q
 
 void WizardTest::expectControls(const std::vector<PageControl>& rows)
 {
+    ASSERT_FALSE(rows.empty()) << "no control to check";
     for (const PageControl& r : rows) {
         SCOPED_TRACE(std::string(r.form) + "." + r.control);
         QWidget* widget = FormRegistry::instance().load(QString::fromUtf8(r.form))->control(r.control);
-        EXPECT_EQ(widget->geometry(), QRect(forms::px(r.left), forms::px(r.top), forms::px(r.width), forms::px(r.height)));
+        EXPECT_EQ(widget->geometry(), QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)));
         EXPECT_EQ(captionOf(widget), QString::fromUtf8(r.caption));
     }
 }
 
 void WizardTest::expectCaptionsWhollyVisible(const std::vector<const char*>& pages)
 {
+    ASSERT_FALSE(pages.empty()) << "no page to check";
     for (const char* name : pages) {
         forms::Form* form = FormRegistry::instance().load(QString::fromUtf8(name));
-        for (QLabel* label : form->findChildren<QLabel*>()) {
+        const QList<QLabel*> labels = form->findChildren<QLabel*>();
+        const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+        EXPECT_FALSE(labels.isEmpty()) << name;
+        EXPECT_FALSE(buttons.isEmpty()) << name;
+        for (QLabel* label : labels) {
             SCOPED_TRACE(std::string(name) + "." + label->objectName().toStdString());
             // Every line stands in the box; the last line's descent may lose a pixel.
             if (label->wordWrap())
@@ -115,7 +124,7 @@ void WizardTest::expectCaptionsWhollyVisible(const std::vector<const char*>& pag
             else
                 EXPECT_LE(label->sizeHint().width(), label->width());
         }
-        for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        for (QPushButton* button : buttons) {
             SCOPED_TRACE(std::string(name) + "." + button->objectName().toStdString());
             EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width());
         }
@@ -124,8 +133,10 @@ void WizardTest::expectCaptionsWhollyVisible(const std::vector<const char*>& pag
 
 void WizardTest::expectTabOrders(const std::vector<TabOrder>& orders)
 {
+    ASSERT_FALSE(orders.empty()) << "no order to check";
     for (const auto& [name, order] : orders) {
         SCOPED_TRACE(name);
+        ASSERT_FALSE(order.empty());
         QApplication::setActiveWindow(forms::open(QString::fromUtf8(name)));
         std::vector<std::string> visited;
         for (std::size_t i = 0; i <= order.size(); ++i) {
@@ -144,6 +155,7 @@ void WizardTest::expectTabOrders(const std::vector<TabOrder>& orders)
 
 void WizardTest::expectAccessibleNames(const std::vector<AccessibleName>& cases)
 {
+    ASSERT_FALSE(cases.empty()) << "no name to check";
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + "." + c.control);
         QWidget* widget = FormRegistry::instance().load(QString::fromUtf8(c.form))->control(c.control);
@@ -155,12 +167,14 @@ void WizardTest::expectAccessibleNames(const std::vector<AccessibleName>& cases)
 
 void WizardTest::expectNextShownBeforePreviousGoes(const std::vector<PageStep>& steps)
 {
+    ASSERT_FALSE(steps.empty()) << "no step to take";
     std::vector<std::unique_ptr<DisappearWatch>> watches;
     for (const PageStep& step : steps) {
         const char* next = step.next;
         watches.push_back(std::make_unique<DisappearWatch>(page(step.page), [next] { return visible(next); }));
         click(step.page, step.button);
     }
+    ASSERT_EQ(watches.size(), steps.size());
     for (std::size_t i = 0; i < watches.size(); ++i) {
         SCOPED_TRACE(steps[i].page);
         EXPECT_TRUE(watches[i]->seen());
@@ -171,6 +185,7 @@ void WizardTest::expectNextShownBeforePreviousGoes(const std::vector<PageStep>& 
 void WizardTest::expectPageOneRefuses(const std::vector<RefusedName>& names, const char* first, const std::string& text1,
                                       const char* second, const ReportChannel& report, const QString& title)
 {
+    ASSERT_FALSE(names.empty()) << "no name to refuse";
     for (const RefusedName& c : names) {
         SCOPED_TRACE(c.base);
         recorder_.clear();
@@ -196,11 +211,12 @@ void WizardTest::expectClickFailsOnAFullDisk(const char* form, const char* butto
     const std::string before = readBytes(base + ".txt");
     recorder_.clear();
     {
-        FileSizeLimit full(before.size());
+        // Room for one byte more: the failing block is cut in its first line, and taken back.
+        FileSizeLimit full(before.size() + 1);
         click(form, button);
     }
     ASSERT_NO_FATAL_FAILURE(
-        expectOneWarning(title, QString::fromStdString(base + ".txt"), QString::fromStdString(germanReason(EFBIG))));
+        expectOneWarning(title, QString::fromStdString(base + ".txt"), QStringLiteral("Die Datei überschreitet die erlaubte Dateigröße.")));
     EXPECT_EQ(readBytes(base + ".txt"), before);
 #endif
 }

@@ -1,17 +1,11 @@
-// File faults as the user meets them in the weapon editor: the warning, no confirmation, the
-// earlier report's bytes and the folder's listing.
-#ifndef _WIN32
-#include <sys/stat.h>
+// The weapon editor on the smallest screen it is made for, and its sheet from the multi-line boxes.
+// (The file faults both one-click editors share stand in one_click_editor_suite.h.)
 #include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,9 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_test.h"
-#include "file_size_limit.h"
 #include "forms/messages.h"
-#include "report_bytes.h"
 #include "weapon/armory.h"
 #include "weapon/weapon_report.h"
 
@@ -32,12 +24,6 @@ namespace fs = std::filesystem;
 
 namespace vsk {
 namespace {
-
-using test::leftovers;
-using test::readBytes;
-using test::writeBytes;
-
-const std::string kEarlier = "alter Bericht\r\n";
 
 class ArmoryFaultsTest : public test::EditorTest<Armory> {
 protected:
@@ -53,94 +39,11 @@ protected:
         typeLines("Text4", {"zwei", "Zeilen"});
         line("Text12")->setText(base);
         // A save that blocked would hang the test for good: the alarm ends it instead.
-#ifndef _WIN32
         ::alarm(10);
-#endif
         clickSave();
-#ifndef _WIN32
         ::alarm(0);
-#endif
     }
 };
-
-TEST_F(ArmoryFaultsTest, FileFaultsWarnWithoutConfirmationAndLeaveTheEarlierReport)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "POSIX only: FIFOs, links to devices and in a loop, a TAB in a file name, a read-only folder with a full disk";
-#else
-    std::optional<test::FileSizeLimit> full;
-    const struct {
-        const char* what;
-        std::function<void()> prepare;
-        QString base;
-        QString file;          // as the warning names it
-        QString reason;        // part of the German reason
-        std::string earlier;   // a file whose bytes must stay as they were
-        std::vector<std::string> listing;
-        std::function<void()> around = {};
-    } cases[] = {
-        {"a FIFO", [] { ASSERT_EQ(::mkfifo("fifo.txt", 0644), 0); }, "fifo", "fifo.txt", "benannte Pipe (FIFO)", "",
-         {"fifo.txt"}},
-        {"a link to a device", [] { fs::create_symlink("/dev/null", "null.txt"); }, "null", "null.txt", "Gerät", "",
-         {"null.txt"}},
-        {"links in a loop",
-         [] {
-             fs::create_symlink("b.txt", "a.txt");
-             fs::create_symlink("a.txt", "b.txt");
-         },
-         "a", "a.txt", "führen im Kreis", "", {"a.txt", "b.txt"}},
-        {"a TAB in the name", [] { writeBytes("a\tb.txt", kEarlier); }, "a\tb", QString::fromUtf8("a\u2409b.txt"),
-         "einen Tabulator", "a\tb.txt", {"a\tb.txt"}},
-        {"full disk, rewritten in place because the folder takes no new file",
-         [] {
-             fs::create_directory("nurlesen");
-             writeBytes("nurlesen/waffe.txt", kEarlier);
-             ::chmod("nurlesen", 0555);
-         },
-         "nurlesen/waffe", "nurlesen/waffe.txt", "Dateigröße", "nurlesen/waffe.txt", {"nurlesen"},
-         [&] { full.emplace(200); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        test::TempFolder folder;
-        reopen();
-        c.prepare();
-        if (c.around)
-            c.around();
-        fillAndSave(c.base);
-        full.reset();
-
-        ASSERT_NO_FATAL_FAILURE(expectOneWarning(QStringLiteral("VSK-Armory"), c.file, c.reason));
-        EXPECT_EQ(informations(), 0);
-        EXPECT_EQ(form()->text("Text1"), "Flegel");
-        EXPECT_FALSE(channels().weapon.isOpen());
-        if (!c.earlier.empty()) {
-            EXPECT_EQ(readBytes(c.earlier), kEarlier);
-        }
-        EXPECT_EQ(folder.entries(), c.listing);
-        EXPECT_TRUE(leftovers(folder.path()).empty());
-        ::chmod("nurlesen", 0755);
-        ASSERT_NO_FATAL_FAILURE(expectSavedUnderANewName("Text12"));
-    }
-#endif
-}
-
-TEST_F(ArmoryFaultsTest, ALinkWithoutTargetIsSavedThroughTheLink)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "POSIX only: symbolic links";
-#else
-    fs::create_directory("ablage");
-    fs::create_symlink("ablage/neu.txt", "link.txt");
-    fillAndSave(QStringLiteral("link"));
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].icon, forms::Icon::Information);
-    EXPECT_TRUE(fs::is_symlink("link.txt"));
-    WeaponSheet sheet = form()->sheet();
-    EXPECT_EQ(readBytes("ablage/neu.txt"), test::reportWrittenBy(writeWeaponReport, sheet));
-    EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"ablage", "link.txt"}));
-#endif
-}
 
 // CTest runs this on a 1024 x 768 screen, the smallest the editors are made for.
 TEST_F(ArmoryFaultsTest, TheWarningForAVeryLongNameFitsASmallScreen)

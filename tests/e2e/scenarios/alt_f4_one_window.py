@@ -3,8 +3,6 @@
 # launcher stays, and still answers keys and clicks. Each case in a program of its own, so that
 # one fault does not hide the others.
 
-import time
-
 from forms import LAUNCHER_TITLE
 from scenario import Failure
 
@@ -41,8 +39,7 @@ def run(t):
             t.log(f"Alt+F4 sent to {name}")
             t.key("alt+F4", window=w.id)
             t.wait_gone(w, f"{name} to close")
-            # A program that ends or goes deaf does so within a second.
-            time.sleep(1.5)
+            # Whatever the close set going has run once the program answers after it.
             t.expect_alive()
             if not t.windows(LAUNCHER_TITLE):
                 t.fail("the launcher closed too")

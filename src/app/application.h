@@ -2,7 +2,7 @@
 
 #include "report/report_channel.h"
 
-namespace vsk::forms {
+namespace vsk {
 
 // The four editors' report channels, owned by the application. They know each other's files.
 struct ReportChannels {
@@ -16,7 +16,9 @@ struct ReportChannels {
     void closeAll() noexcept;
 };
 
-void setChannels(ReportChannels* channels);
-ReportChannels& channels();  // throws std::logic_error when the application has installed none
+// What the toolkit and the editors take from the application: each editor its channel, the
+// program's end the close of all four, and a message without a title of its own the
+// application's title. nullptr takes it all back; the channels must outlive the installation.
+void installApplication(ReportChannels* channels);
 
-}  // namespace vsk::forms
+}  // namespace vsk

@@ -1,0 +1,47 @@
+#include "app/application.h"
+
+#include <QString>
+
+#include "app/report_opening.h"
+
+#include "city/city_pages.h"
+#include "creature/creatures.h"
+#include "forms/form_registry.h"
+#include "forms/messages.h"
+#include "forms/opening.h"
+#include "house/house_pages.h"
+#include "vsk/app_info.h"
+#include "weapon/armory.h"
+
+namespace vsk {
+
+void ReportChannels::closeAll() noexcept
+{
+    for (ReportChannel* channel : {&weapon, &creature, &city, &house}) {
+        try {
+            channel->closeAll();
+        } catch (const ReportError&) {
+            // The program is ending; there is nobody left to tell.
+        }
+    }
+}
+
+void installApplication(ReportChannels* channels)
+{
+    setWeaponChannel(channels ? &channels->weapon : nullptr);
+    setCreatureChannel(channels ? &channels->creature : nullptr);
+    setCityChannel(channels ? &channels->city : nullptr);
+    setHouseChannel(channels ? &channels->house : nullptr);
+    forms::FormRegistry& registry = forms::FormRegistry::instance();
+    if (channels) {
+        registry.setProgramEndHook([channels] { channels->closeAll(); });
+        forms::setApplicationTitle(QString::fromUtf8(appinfo::title));
+        forms::setReportOpener(&openReport);
+    } else {
+        registry.setProgramEndHook({});
+        forms::setApplicationTitle({});
+        forms::setReportOpener({});
+    }
+}
+
+}  // namespace vsk

@@ -1,0 +1,490 @@
+// Opening saved reports again: the launcher's "Bericht öffnen…", dropped files and the same road
+// the command line takes; and the question before a file of another kind is replaced.
+#include <filesystem>
+#include <string>
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+#include "app/report_opening.h"
+#include "app_test.h"
+#include "city/city_pages.h"
+#include "creature/creatures.h"
+#include "forms/widgets.h"
+#include "house/house_pages.h"
+#include "report_bytes.h"
+#include "weapon/armory.h"
+#include "weapon/weapon_report.h"
+
+namespace vsk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file dialog replaced: it answers with a prepared path and notes what it was asked.
+class FileChooserStandIn {
+public:
+    explicit FileChooserStandIn(QString answer)
+    {
+        forms::setFileChooser([this, answer](const forms::FileChoice& choice, QWidget*) {
+            asked.push_back(choice);
+            return answer;
+        });
+    }
+    ~FileChooserStandIn() { forms::setFileChooser({}); }
+    std::vector<forms::FileChoice> asked;
+};
+
+class ReportOpeningTest : public AppTest {
+protected:
+    ReportOpeningTest()
+    {
+        defineWeaponForms();
+        defineCreatureForms();
+        defineCityForms();
+        defineHouseForms();
+    }
+
+    static forms::FormRegistry& registry() { return forms::FormRegistry::instance(); }
+    static Armory* armory() { return registry().find<Armory>(QStringLiteral("Armory")); }
+    static Creatures* creatures() { return registry().find<Creatures>(QStringLiteral("Creatures")); }
+
+    // The launcher's menu item, as the user chooses it, with the dialog answering path.
+    void openThroughTheMenu(const QString& path)
+    {
+        auto* launcher = openForm("Manager");
+        FileChooserStandIn chooser(path);
+        launcher->findChild<QAction*>(QStringLiteral("BerichtItem"))->trigger();
+        ASSERT_EQ(chooser.asked.size(), 1u);
+        EXPECT_EQ(chooser.asked[0].folder, QString::fromStdString(fs::current_path().string()));
+        EXPECT_EQ(chooser.asked[0].filter, QStringLiteral("Berichte (*.txt)"));
+    }
+
+    // Files dropped on widget as a file manager drops them; the opening follows the drop.
+    static void drop(QWidget* widget, const QStringList& files)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls << QUrl::fromLocalFile(file);
+        data.setUrls(urls);
+        const QPoint at(2, 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &dropped);
+        EXPECT_TRUE(dropped.isAccepted());
+        QCoreApplication::processEvents();
+    }
+
+    // A weapon with every box filled and every other check box ticked, saved as the user does.
+    std::string saveFullWeapon(const QString& base)
+    {
+        auto* form = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
+        const Armory::Controls& c = form->ui();
+        c.Text1->setText(QStringLiteral("Zwergische Streitaxt „Bärenbeißer“"));
+        c.Text2->setText(QStringLiteral("120 cm"));
+        c.Text3->setText(QStringLiteral("80"));
+        forms::setMultiLineText(c.Text4, QStringLiteral("Eine schwere Axt.\r\n\r\nName der Waffe: keine Überschrift\r\n"));
+        c.Text5->setText(QStringLiteral("2"));
+        c.Text6->setText(QStringLiteral("4"));
+        c.Text7->setText(QStringLiteral("3"));
+        c.Text8->setText(QStringLiteral("5"));
+        c.Text9->setText(QStringLiteral("3"));
+        c.Combo1->setCurrentIndex(5);  // "Scharfe Hiebwaffen" and its TAB
+        c.Text10->setText(QStringLiteral("450 Dukaten"));
+        forms::setMultiLineText(c.Text11, QStringLiteral("Nur in Dorngrimm.\r\nMit Nachweis."));
+        c.Text13->setText(QStringLiteral("7"));
+        c.Text14->setText(QStringLiteral("Jörg"));
+        c.Text15->setText(QStringLiteral("Weißmüller"));
+        for (QCheckBox* box : {c.Check2, c.Check4, c.Check6, c.Check7, c.Check9})
+            box->setChecked(true);
+        c.Text12->setText(base);
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
+        EXPECT_FALSE(form->hasUnsavedChanges());
+        recorder_.clear();
+        return readBytes(base.toStdString() + ".txt");
+    }
+};
+
+TEST_F(ReportOpeningTest, AWeaponOpenedFromTheMenuFillsEveryControlAndSavesTheSameBytes)
+{
+    const std::string original = saveFullWeapon(QStringLiteral("Bärenbeißer"));
+    forms::unload(QStringLiteral("Armory"));
+    settle();
+
+    openThroughTheMenu(QString::fromStdString((fs::current_path() / utf8Path("Bärenbeißer.txt")).string()));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(isLoaded("ArmoryTitel"));  // no title screen for an opened report
+    Armory* form = armory();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    const Armory::Controls& c = form->ui();
+    EXPECT_EQ(c.Text1->text(), QStringLiteral("Zwergische Streitaxt „Bärenbeißer“"));
+    EXPECT_EQ(c.Text2->text(), QStringLiteral("120 cm"));
+    EXPECT_EQ(c.Text3->text(), QStringLiteral("80"));
+    EXPECT_EQ(c.Text4->toPlainText(), QStringLiteral("Eine schwere Axt.\n\nName der Waffe: keine Überschrift\n"));
+    EXPECT_EQ(c.Text5->text() + c.Text6->text() + c.Text7->text() + c.Text8->text() + c.Text9->text(), QStringLiteral("24353"));
+    EXPECT_EQ(c.Combo1->currentText(), QStringLiteral("Scharfe Hiebwaffen\t"));
+    EXPECT_EQ(c.Combo1->currentIndex(), 5);
+    EXPECT_EQ(c.Text10->text(), QStringLiteral("450 Dukaten"));
+    EXPECT_EQ(c.Text11->toPlainText(), QStringLiteral("Nur in Dorngrimm.\nMit Nachweis."));
+    EXPECT_EQ(c.Text12->text(), QStringLiteral("Bärenbeißer"));
+    EXPECT_EQ(c.Text13->text(), QStringLiteral("7"));
+    EXPECT_EQ(c.Text14->text(), QStringLiteral("Jörg"));
+    EXPECT_EQ(c.Text15->text(), QStringLiteral("Weißmüller"));
+    const std::pair<QCheckBox*, bool> ticks[] = {{c.Check1, false}, {c.Check2, true}, {c.Check3, false},
+                                                 {c.Check4, true},  {c.Check5, false}, {c.Check6, true},
+                                                 {c.Check7, true},  {c.Check8, false}, {c.Check9, true}};
+    for (const auto& [box, ticked] : ticks)
+        EXPECT_EQ(box->isChecked(), ticked) << box->objectName().toStdString();
+    EXPECT_TRUE(c.Command1->isEnabled());
+    EXPECT_FALSE(form->hasUnsavedChanges());
+
+    // Saved again, nothing asked: the same report, byte for byte, in the same file.
+    QTest::mouseClick(c.Command1, Qt::LeftButton);
+    EXPECT_TRUE(recorder_.questions().empty());
+    EXPECT_EQ(informations(), 1);
+    EXPECT_EQ(readBytes(utf8Path("Bärenbeißer.txt")), original);
+    EXPECT_EQ(folder_.entries(), std::vector<std::string>{"Bärenbeißer.txt"});
+}
+
+TEST_F(ReportOpeningTest, ACreatureOpenedFillsEveryControlAndEachIntelligenceOption)
+{
+    // Every option in turn, the special value with the sixth, and none at all.
+    for (int intelligence = 0; intelligence <= 6; ++intelligence) {
+        SCOPED_TRACE(intelligence);
+        auto* form = qobject_cast<Creatures*>(forms::open(QStringLiteral("Creatures")));
+        const Creatures::Controls& c = form->ui();
+        QLineEdit* const boxes[] = {c.Text2,  c.Text3,  c.Text4,  c.Text5,  c.Text6,  c.Text7,  c.Text8,  c.Text9,
+                                    c.Text10, c.Text11, c.Text12, c.Text13, c.Text14, c.Text15, c.Text16, c.Text17,
+                                    c.Text18, c.Text19, c.Text20, c.Text21, c.Text22, c.Text23, c.Text24, c.Text25,
+                                    c.Text29, c.Text30, c.Text31};
+        for (QLineEdit* box : boxes)
+            box->setText(box->objectName() + QStringLiteral(" wert ä"));
+        // The author's line joins both names with a space: names without one come back as typed.
+        c.Text27->setText(QStringLiteral("Jörg"));
+        c.Text28->setText(QStringLiteral("Weißmüller"));
+        forms::setMultiLineText(c.Text1, QStringLiteral("Ein Bär.\r\nKann klettern\r\n"));
+        QCheckBox* const checks[] = {c.Check1,  c.Check2,  c.Check3,  c.Check4,  c.Check5,  c.Check6,
+                                     c.Check7,  c.Check8,  c.Check9,  c.Check10, c.Check11, c.Check12,
+                                     c.Check13, c.Check14, c.Check15, c.Check16, c.Check17, c.Check18};
+        for (int i = 0; i < 18; ++i)
+            checks[i]->setChecked((i + intelligence) % 2 == 0);
+        QRadioButton* const options[] = {c.Option1, c.Option2, c.Option3, c.Option4, c.Option5, c.Option6};
+        if (intelligence > 0)
+            options[intelligence - 1]->setChecked(true);
+        c.Text26->setText(QStringLiteral("bär"));
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
+        const std::string original = readBytes(utf8Path("bär.txt"));
+        // Another creature on the form, with the other option: the opened report must replace all of it.
+        for (QLineEdit* box : boxes)
+            box->setText(QStringLiteral("anders"));
+        for (QCheckBox* box : checks)
+            box->toggle();
+        options[intelligence % 6]->setChecked(true);
+        c.Text26->setText(QStringLiteral("anders"));
+        recorder_.clear();
+        recorder_.answer({true});  // the changes are discarded
+
+        openReport(form, QStringLiteral("bär.txt"));
+        ASSERT_EQ(recorder_.questions().size(), 1u);
+        EXPECT_TRUE(messages().empty());
+        for (QLineEdit* box : boxes) {
+            // The special value shows only where the report holds it.
+            const QString expected = box == c.Text5 && intelligence != 6 ? QString() : box->objectName() + QStringLiteral(" wert ä");
+            EXPECT_EQ(box->text(), expected) << box->objectName().toStdString();
+        }
+        EXPECT_EQ(c.Text1->toPlainText(), QStringLiteral("Ein Bär.\nKann klettern\n"));
+        for (int i = 0; i < 18; ++i)
+            EXPECT_EQ(checks[i]->isChecked(), (i + intelligence) % 2 == 0) << i;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(options[i]->isChecked(), i + 1 == intelligence) << i;
+        EXPECT_EQ(c.Text26->text(), QStringLiteral("bär"));
+        EXPECT_EQ(c.Text27->text() + "|" + c.Text28->text(), QStringLiteral("Jörg|Weißmüller"));
+
+        recorder_.clear();
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
+        EXPECT_TRUE(recorder_.questions().empty());
+        EXPECT_EQ(readBytes(utf8Path("bär.txt")), original);
+        forms::unload(QStringLiteral("Creatures"));
+        settle();
+    }
+}
+
+// A description of thousands of lines, as opened from a report: shown line by line, saved with
+// every line break as CR LF, empty lines and a last line break included.
+TEST_F(ReportOpeningTest, AVeryLongDescriptionComesBackLineForLine)
+{
+    auto* form = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
+    std::string description;
+    for (int i = 0; i < 5000; ++i)
+        description += i % 7 == 3 ? "\r\n" : "Zeile " + std::to_string(i) + " der Beschreibung\r\n";
+    WeaponSheet sheet;
+    sheet.description = description;
+    sheet.fileName = "lang";
+    form->load(sheet);
+    EXPECT_EQ(form->sheet().description, description);
+    EXPECT_EQ(form->ui().Text4->toPlainText().count('\n') + form->ui().Text4->toPlainText().count(QChar::LineSeparator), 5000);
+    EXPECT_EQ(form->ui().Text4->textCursor().position(), 0);
+    // Typed into afterwards, as anywhere else.
+    QTest::keyClick(form->ui().Text4, Qt::Key_End, Qt::ControlModifier);
+    typeInto(form->ui().Text4, QStringLiteral("Ende"));
+    EXPECT_EQ(form->sheet().description, description + "Ende");
+    EXPECT_TRUE(form->hasUnsavedChanges());
+}
+
+// A file that cannot be opened: one warning naming it and why; no editor filled, none emptied.
+TEST_F(ReportOpeningTest, WhatIsNoWeaponOrCreatureReportIsRefusedAndTheFormStaysAsItWas)
+{
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        const char* reason;
+    } cases[] = {
+        {"a text of the user's own", [] { writeBytes("bericht.txt", "Einkaufsliste\r\nBrot\r\n"); },
+         "keinen Waffen- oder Kreaturenbericht"},
+        {"a city report", [] { writeBytes("bericht.txt", cityBanner() + "\r\n\r\n"); }, "einen Stadtbericht"},
+        {"a house report", [] { writeBytes("bericht.txt", houseBanner() + "\r\n"); }, "einen Gebäudebericht"},
+        {"a weapon report broken after its banner", [] { writeBytes("bericht.txt", weaponBanner() + "\r\nUnsinn\r\n"); },
+         "Zeile 2"},
+        {"missing", [] {}, "existiert nicht"},
+        {"too large",
+         [] {
+             writeBytes("bericht.txt", weaponBanner() + "\r\n");
+             fs::resize_file("bericht.txt", 17 * 1024 * 1024);
+         },
+         "zu groß"},
+        {"a folder", [] { fs::create_directory("bericht.txt"); }, "Ordner"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        recorder_.clear();
+        auto* form = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
+        form->ui().Text1->setText(QStringLiteral("Flegel"));
+        form->ui().Text12->setText(QStringLiteral("flegel"));
+        form->ui().Check2->setChecked(true);
+        c.prepare();
+
+        openReport(form, QStringLiteral("bericht.txt"));
+        ASSERT_NO_FATAL_FAILURE(expectOneWarning(QStringLiteral("VSK-Armory"), QStringLiteral("„bericht.txt“"), QString::fromUtf8(c.reason)));
+        EXPECT_TRUE(recorder_.questions().empty());
+        EXPECT_EQ(form->ui().Text1->text(), QStringLiteral("Flegel"));
+        EXPECT_EQ(form->ui().Text12->text(), QStringLiteral("flegel"));
+        EXPECT_TRUE(form->ui().Check2->isChecked());
+        EXPECT_TRUE(form->hasUnsavedChanges());
+        EXPECT_FALSE(isLoaded("Creatures"));
+        forms::unload(QStringLiteral("Armory"));
+        settle();
+    }
+}
+
+TEST_F(ReportOpeningTest, AnEditorShowingThatFileComesForwardInsteadOfLoadingItAgain)
+{
+    saveFullWeapon(QStringLiteral("axt"));
+    fs::create_directory("unter");
+    fs::create_symlink("../axt.txt", "unter/verweis.txt");
+    Armory* form = armory();
+    form->ui().Text1->setText(QStringLiteral("noch nicht gespeichert"));
+    for (const QString& spelling : {QStringLiteral("axt.txt"), QStringLiteral("./axt.txt"),
+                                    QString::fromStdString((fs::current_path() / "axt.txt").string()),
+                                    QStringLiteral("unter/verweis.txt")}) {
+        SCOPED_TRACE(spelling.toStdString());
+        openForm("Manager");
+        openReport(registry().find(QStringLiteral("Manager")), spelling);
+        EXPECT_TRUE(messages().empty());
+        EXPECT_TRUE(recorder_.questions().empty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }));
+        EXPECT_EQ(form->ui().Text1->text(), QStringLiteral("noch nicht gespeichert"));
+    }
+}
+
+TEST_F(ReportOpeningTest, ADropOnAnEditorWithUnsavedChangesAsksFirst)
+{
+    saveFullWeapon(QStringLiteral("axt"));
+    Armory* form = armory();
+    form->ui().Text12->setText(QStringLiteral("zweite"));
+    QTest::mouseClick(form->ui().Command1, Qt::LeftButton);
+    recorder_.clear();
+
+    // Saved: a drop opens without a question, even on a text box.
+    form->ui().Text1->setText(QStringLiteral("Keule"));
+    QTest::mouseClick(form->ui().Command1, Qt::LeftButton);
+    recorder_.clear();
+    drop(form->ui().Text1, {QStringLiteral("axt.txt")});
+    EXPECT_TRUE(recorder_.questions().empty());
+    EXPECT_EQ(form->ui().Text12->text(), QStringLiteral("axt"));
+    EXPECT_EQ(form->ui().Text1->text(), QStringLiteral("Zwergische Streitaxt „Bärenbeißer“"));
+
+    // Changed: Nein keeps every value.
+    form->ui().Text2->setText(QStringLiteral("99 cm"));
+    recorder_.answer({false});
+    drop(form->ui().Text4->viewport(), {QStringLiteral("zweite.txt")});
+    ASSERT_EQ(recorder_.questions().size(), 1u);
+    EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-Armory"));
+    EXPECT_TRUE(recorder_.questions()[0].text.contains(QStringLiteral("„zweite.txt“"))) << recorder_.questions()[0].text.toStdString();
+    EXPECT_TRUE(recorder_.questions()[0].text.contains(QStringLiteral("noch nicht gespeichert")));
+    EXPECT_EQ(form->ui().Text2->text(), QStringLiteral("99 cm"));
+    EXPECT_EQ(form->ui().Text12->text(), QStringLiteral("axt"));
+    EXPECT_TRUE(messages().empty());
+
+    // Ja: the dropped report replaces them.
+    recorder_.answer({true});
+    drop(form, {QStringLiteral("zweite.txt")});
+    EXPECT_EQ(recorder_.questions().size(), 2u);
+    EXPECT_EQ(form->ui().Text2->text(), QStringLiteral("120 cm"));
+    EXPECT_EQ(form->ui().Text12->text(), QStringLiteral("zweite"));
+
+    // On the launcher a dropped creature report opens its own editor.
+    {
+        auto* c = qobject_cast<Creatures*>(forms::open(QStringLiteral("Creatures")));
+        c->ui().Text6->setText(QStringLiteral("Bär"));
+        c->ui().Text26->setText(QStringLiteral("bär"));
+        QTest::mouseClick(c->ui().Command1, Qt::LeftButton);
+        forms::unload(QStringLiteral("Creatures"));
+        settle();
+    }
+    drop(openForm("Manager"), {QStringLiteral("bär.txt")});
+    ASSERT_NE(creatures(), nullptr);
+    EXPECT_EQ(creatures()->ui().Text6->text(), QStringLiteral("Bär"));
+}
+
+TEST_F(ReportOpeningTest, EveryFileNamedOpensInItsEditorAsTheCommandLineAsks)
+{
+    saveFullWeapon(QStringLiteral("axt"));
+    forms::unload(QStringLiteral("Armory"));
+    {
+        auto* c = qobject_cast<Creatures*>(forms::open(QStringLiteral("Creatures")));
+        c->ui().Text6->setText(QStringLiteral("Bär"));
+        c->ui().Text26->setText(QStringLiteral("bär"));
+        QTest::mouseClick(c->ui().Command1, Qt::LeftButton);
+        forms::unload(QStringLiteral("Creatures"));
+    }
+    settle();
+    recorder_.clear();
+    QWidget* launcher = openForm("Manager");
+    for (const QString& file : {QStringLiteral("axt.txt"), QStringLiteral("bär.txt"), QStringLiteral("fehlt.txt")})
+        openReport(launcher, file);
+    ASSERT_NE(armory(), nullptr);
+    ASSERT_NE(creatures(), nullptr);
+    EXPECT_EQ(armory()->ui().Text12->text(), QStringLiteral("axt"));
+    EXPECT_EQ(creatures()->ui().Text6->text(), QStringLiteral("Bär"));
+    ASSERT_NO_FATAL_FAILURE(expectOneWarning(QString::fromUtf8(appinfo::title), QStringLiteral("„fehlt.txt“"), QStringLiteral("existiert nicht")));
+}
+
+TEST_F(ReportOpeningTest, AFileOutsideTheCurrentFolderKeepsItsPathSoSavingReplacesIt)
+{
+    fs::create_directory("anderswo");
+    const std::string original = saveFullWeapon(QStringLiteral("anderswo/axt"));
+    forms::unload(QStringLiteral("Armory"));
+    settle();
+    openReport(openForm("Manager"), QStringLiteral("anderswo/axt.txt"));
+    ASSERT_NE(armory(), nullptr);
+    const QString shown = armory()->ui().Text12->text();
+    EXPECT_EQ(fs::path(shown.toStdString() + ".txt"), fs::absolute("anderswo/axt.txt"));
+    QTest::mouseClick(armory()->ui().Command1, Qt::LeftButton);
+    EXPECT_EQ(readBytes("anderswo/axt.txt"), original);
+    EXPECT_EQ(folder_.entries(), std::vector<std::string>{"anderswo"});
+}
+
+// Before a save replaces a file that holds no report of the editor's own kind: the question.
+TEST_F(ReportOpeningTest, AOneClickEditorAsksBeforeReplacingAFileOfAnotherKind)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* holds;  // "" when no question comes
+    } cases[] = {
+        {"a city report", cityBanner() + "\r\nName der Stadt: Karvensee\r\n", "„Karvensee.txt“ enthält einen Stadtbericht. Ersetzen?"},
+        {"a house report", houseBanner() + "\r\n", "„Karvensee.txt“ enthält einen Gebäudebericht. Ersetzen?"},
+        {"a creature report", creatureBanner() + "\r\n", "„Karvensee.txt“ enthält einen Kreaturenbericht. Ersetzen?"},
+        {"notes of the user's own", "Notizen\r\n", "„Karvensee.txt“ enthält keinen Bericht der VSK-Utilities. Ersetzen?"},
+        {"an empty file", "", ""},
+        {"an earlier weapon report", weaponBanner() + "\r\nalt\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (yes ? ", Ja" : ", Nein"));
+            TempFolder folder;
+            recorder_.clear();
+            writeBytes("Karvensee.txt", c.bytes);
+            auto* form = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
+            form->ui().Text1->setText(QStringLiteral("Säbel"));
+            form->ui().Text12->setText(QStringLiteral("Karvensee"));
+            const bool asks = *c.holds != '\0';
+            if (asks)
+                recorder_.answer({yes});
+            QTest::mouseClick(form->ui().Command1, Qt::LeftButton);
+
+            ASSERT_EQ(recorder_.questions().size(), asks ? 1u : 0u);
+            if (asks) {
+                EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-Armory"));
+                EXPECT_TRUE(recorder_.questions()[0].text.endsWith(QString::fromUtf8(c.holds))) << recorder_.questions()[0].text.toStdString();
+            }
+            if (asks && !yes) {
+                EXPECT_TRUE(messages().empty());
+                EXPECT_EQ(readBytes("Karvensee.txt"), c.bytes);
+                EXPECT_TRUE(form->hasUnsavedChanges());
+            } else {
+                EXPECT_EQ(informations(), 1);
+                EXPECT_EQ(readBytes("Karvensee.txt").substr(0, cp1252(weaponBanner()).size()), cp1252(weaponBanner()));
+            }
+            EXPECT_EQ(form->ui().Text1->text(), QStringLiteral("Säbel"));
+            EXPECT_EQ(folder.entries(), std::vector<std::string>{"Karvensee.txt"});
+            forms::unload(QStringLiteral("Armory"));
+            settle();
+        }
+    }
+}
+
+TEST_F(ReportOpeningTest, AWizardAsksOnPageOneBeforeItTruncatesAFileOfAnotherKind)
+{
+    const std::string city = cityBanner() + "\r\nName der Stadt: Karvensee\r\nTempel\r\n";
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Ja" : "Nein");
+        TempFolder folder;
+        recorder_.clear();
+        writeBytes("Karvensee.txt", city);
+        auto* page = qobject_cast<House*>(forms::open(QStringLiteral("House")));
+        page->ui().Text1->setText(QStringLiteral("Jörg"));
+        page->ui().Text3->setText(QStringLiteral("Karvensee"));
+        recorder_.answer({yes});
+        QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+        ASSERT_EQ(recorder_.questions().size(), 1u);
+        EXPECT_TRUE(recorder_.questions()[0].text.endsWith(QStringLiteral("„Karvensee.txt“ enthält einen Stadtbericht. Ersetzen?")));
+        EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-House"));
+        EXPECT_TRUE(messages().empty());
+        if (!yes) {
+            EXPECT_EQ(readBytes("Karvensee.txt"), city);
+            EXPECT_FALSE(channels().house.isOpen());
+            EXPECT_TRUE(page->isVisible());
+            EXPECT_FALSE(isLoaded("House2"));
+            EXPECT_EQ(page->ui().Text1->text(), QStringLiteral("Jörg"));
+        } else {
+            EXPECT_TRUE(channels().house.isOpen());
+            EXPECT_TRUE(isLoaded("House2"));
+            channels().house.close();
+            EXPECT_EQ(readBytes("Karvensee.txt").substr(0, cp1252(houseBanner()).size()), cp1252(houseBanner()));
+        }
+        registry().discardAll();
+    }
+
+    // The city wizard's own earlier city is replaced without a question, as before.
+    TempFolder folder;
+    recorder_.clear();
+    writeBytes("Karvensee.txt", city);
+    auto* page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
+    page->ui().Text3->setText(QStringLiteral("Karvensee"));
+    QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+    EXPECT_TRUE(recorder_.questions().empty());
+    EXPECT_TRUE(channels().city.isOpen());
+}
+
+}  // namespace
+}  // namespace vsk::test
