@@ -1,5 +1,5 @@
-# The tests cross-built for Windows: GoogleTest from Debian's sources, and every test program run
-# as a whole under Wine (see run-tests.sh), not case by case, so Wine starts once a program.
+# The tests cross-built for Windows: GoogleTest from Debian's sources; every test case runs in a
+# Wine process of its own, as CTest runs them on Linux (see run-tests.sh and wine-run.sh).
 set(GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources (Debian's googletest package)")
 block()
   set(CMAKE_AUTOMOC OFF)
@@ -8,16 +8,13 @@ block()
 endblock()
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+include(GoogleTest)
 
-# Takes the place of GoogleTest's case discovery, which would run each program at build time.
+# The cases are listed when the tests run, under Wine in the run's prefix, not at build time;
+# each carries the label the Windows run selects. All share one prefix and so one registry, which
+# some cases write and remove again: the cases of one program run one after another.
 function(gtest_discover_tests target)
-  cmake_parse_arguments(ARG "" "DISCOVERY_TIMEOUT;TIMEOUT" "PROPERTIES" ${ARGN})
-  add_test(NAME ${target} COMMAND ${target})
-  set(_properties ${ARG_PROPERTIES})
-  # A per-case limit, given here to the whole program.
-  list(FIND _properties TIMEOUT _at)
-  if(NOT _at EQUAL -1)
-    list(REMOVE_AT _properties ${_at} ${_at})
-  endif()
-  set_tests_properties(${target} PROPERTIES TIMEOUT 900 LABELS windows ${_properties})
+  cmake_parse_arguments(ARG "" "" "PROPERTIES" ${ARGN})
+  _gtest_discover_tests(${target} ${ARG_UNPARSED_ARGUMENTS} DISCOVERY_MODE PRE_TEST
+                        PROPERTIES LABELS windows RESOURCE_LOCK ${target} ${ARG_PROPERTIES})
 endfunction()

@@ -8,11 +8,14 @@ program="$1"
 shift
 
 # Beside the Qt DLLs, where Windows looks first; the run folder is open to the tests' user.
+# Copied once a build of it, and whole: several of its cases start at once.
 copy="$run/qt/bin/$(basename "$program")"
-cp "$program" "$copy"
+if [ ! "$copy" -nt "$program" ]; then
+  cp "$program" "$copy.$$"
+  mv -f "$copy.$$" "$copy"
+fi
 as=()
 if [ "$(id -u)" -eq 0 ]; then
-  chown 65534:65534 "$copy"
   as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 cd "$run"

@@ -8,28 +8,24 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vsk::test {
 
-template <typename Case, typename Name>
-std::string leaveOutOnWindows(std::vector<Case>& cases, Name name, std::initializer_list<std::string_view> posixOnly)
+// On Windows: whether the case is one of posixOnly, noted in leftOut. Elsewhere: never.
+inline bool leaveOutOnWindows(std::string_view what, std::initializer_list<std::string_view> posixOnly,
+                              std::string& leftOut)
 {
-    std::string leftOut;
 #ifdef _WIN32
-    std::erase_if(cases, [&](const Case& c) {
-        const std::string_view what = name(c);
-        if (std::find(posixOnly.begin(), posixOnly.end(), what) == posixOnly.end())
-            return false;
-        leftOut += (leftOut.empty() ? "" : ", ") + std::string(what);
-        return true;
-    });
+    if (std::find(posixOnly.begin(), posixOnly.end(), what) == posixOnly.end())
+        return false;
+    leftOut += (leftOut.empty() ? "" : ", ") + std::string(what);
+    return true;
 #else
-    static_cast<void>(cases);
-    static_cast<void>(name);
+    static_cast<void>(what);
     static_cast<void>(posixOnly);
+    static_cast<void>(leftOut);
+    return false;
 #endif
-    return leftOut;
 }
 
 }  // namespace vsk::test
