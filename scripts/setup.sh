@@ -38,13 +38,13 @@ test_packages=(
 # source, the installer's compiler.
 windows_packages=(
   g++-mingw-w64-x86-64-posix googletest
-  dpkg-dev
+  dpkg-dev debian-archive-keyring qt6-base-dev-tools
   nsis
 )
 # Running the Windows side: Wine for the cross-built tests and the installer's check, and the
 # faces a Windows machine has (bitmap "MS Sans Serif", Tahoma) for Wine's font folder.
 windows_test_packages=(
-  wine64 fonts-wine
+  wine64 fonts-wine fontconfig
 )
 # ------------------------------------------------------------------------------------------------
 
@@ -138,8 +138,8 @@ case "$action" in
     unset ASAN_OPTIONS UBSAN_OPTIONS
 
     # --- Windows ---------------------------------------------------------------------------
-    # The part below Qt (report channel, writers, registry and lookup) cross-built with
-    # MinGW-w64, its tests run under Wine in a fresh prefix.
+    # Qt for Windows built from Debian's source (once; then from the cache), the program and its
+    # tests cross-built with MinGW-w64, the tests run under Wine in a fresh prefix.
     bash "$here/cross/windows/run-tests.sh" "${build}-windows"
     # The zip and the installer (their maker refuses a deploy folder with too little or too
     # much); the installer installed, used and removed again under Wine.

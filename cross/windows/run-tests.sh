@@ -1,43 +1,74 @@
 #!/usr/bin/env bash
-# Builds the part of the program below Qt for Windows with MinGW-w64 and runs its tests under
-# Wine, in a Wine prefix made afresh for this run. A failing test fails the script.
-#   run-tests.sh [build folder]
+# The Windows build: Qt for Windows (built once, then taken from the cache), the program and its
+# tests cross-built with MinGW-w64 into the build folder, the program's deploy folder, and every
+# test program run under Wine in a Wine prefix made afresh for this run. A failing test fails
+# the script.
+#   run-tests.sh [--build-only] [build folder]
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-build="${1:-$here/../../build-windows}"
+root=$(cd "$here/../.." && pwd)
+build_only=false
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=true
+  shift
+fi
+build="${1:-$root/build-windows}"
+jobs="${VSK_JOBS:-$(nproc)}"
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake"
-cmake --build "$build" --parallel
+qt=$(VSK_WINDOWS_QT_JOBS="${VSK_WINDOWS_QT_JOBS:-$jobs}" bash "$here/build-qt.sh" | tail -n 1)
+
+tests=ON
+$build_only && tests=OFF
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DVSK_BUILD_TESTS="$tests" -DVSK_BUILD_BENCH=OFF
+cmake --build "$build" --parallel "$jobs"
+echo "Windows program: $build/deploy"
+$build_only && exit 0
 
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
 # Wine leaves the rights on files to the system, and root passes them all: as on Linux, the
-# tests of read-only files run as "nobody", in a folder of their own.
+# tests of read-only files run as "nobody", in a folder of their own that holds the Wine prefix
+# and the Qt DLLs and plugins the test programs load. Wine needs no display for them.
 run=$(mktemp -d /tmp/vsk-windows-tests-XXXXXX)
 trap 'rm -rf "$run"' EXIT
-cp "$build/vsk_windows_tests.exe" "$run/"
+mkdir -p "$run/qt/bin"
+cp "$qt"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$run/qt/bin/"
+for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
+  cp "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$run/qt/bin/"
+done
+# The plugins in folders beside the programs, as in the deploy folder.
+cp -r "$qt/plugins/platforms" "$qt/plugins/styles" "$run/qt/bin/"
+# The offscreen platform takes its fonts from one folder: the faces the Linux tests have
+# (fontconfig's choice for the forms' fonts there), so both builds lay the forms out alike.
+mkdir -p "$run/fonts"
+for family in "Liberation Sans" "Blankenburg_UNZ1A"; do
+  fc-list -f '%{file}\n' "$family" | xargs -r -d '\n' cp -t "$run/fonts/"
+  if [ -z "$(fc-list -f '%{file}\n' "$family")" ]; then
+    echo "run-tests.sh: the font \"$family\" is not installed (scripts/setup.sh installs it)" >&2
+    exit 1
+  fi
+done
 as=()
 if [ "$(id -u)" -eq 0 ]; then
-  chown 65534:65534 "$run"
+  chown -R 65534:65534 "$run"
   as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 
-wine_env=(
-  HOME="$run" WINEPREFIX="$run/prefix" WINEDEBUG=-all
-  # Wine takes its ANSI code page from the locale: Windows-1252 here, as on a German Windows.
-  LC_ALL=C.UTF-8
-  # No Mono or Gecko installer is offered, so no dialog waits for an answer.
-  WINEDLLOVERRIDES="mscoree,mshtml="
-)
-# Console programs need no display; with none, Wine opens no window either.
-in_wine() {
-  (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" "${as[@]}" "$@")
-}
-
-in_wine "$wine" wineboot --init >/dev/null 2>&1
+# As Windows names it (drive Z: is the root of the Unix side): the tests change the current drive.
+fonts_windows="Z:${run//\//\\}\\fonts"
+export VSK_WINE_RUN="$run" VSK_WINE="$wine" QT_QPA_FONTDIR="$fonts_windows"
+wine_env=(HOME="$run" WINEPREFIX="$run/prefix" WINEDEBUG=-all LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=")
+(cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" "${as[@]}" "$wine" wineboot --init >/dev/null 2>&1)
 status=0
-in_wine "$wine" "$run/vsk_windows_tests.exe" || status=$?
-in_wine "$wineserver" -k || true
+# Wine's console programs need no display; several at once share the one prefix.
+ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" -L windows || status=$?
+(cd "$run" && env "${wine_env[@]}" "${as[@]}" "$wineserver" -k) || true
+# The end-to-end scenarios against the deployed program, where the build has them: on a display
+# of their own, in prefixes of their own.
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L wine-e2e || status=$?
 exit "$status"

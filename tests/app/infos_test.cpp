@@ -150,6 +150,9 @@ TEST_F(InfosTest, GetKeyValueFailsWithAnEmptyValueAndStillCloses)
 
 class SysInfoTest : public AppTest {
 protected:
+#ifdef _WIN32
+    void SetUp() override { GTEST_SKIP() << "POSIX only: the stand-in tools are shell scripts, found on a POSIX PATH"; }
+#endif
     fs::path marker() const { return folder_.path() / "started"; }
     void expectUnavailable()
     {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
@@ -60,7 +61,8 @@ protected:
         FileChooserStandIn chooser(path);
         launcher->findChild<QAction*>(QStringLiteral("BerichtItem"))->trigger();
         ASSERT_EQ(chooser.asked.size(), 1u);
-        EXPECT_EQ(chooser.asked[0].folder, QString::fromStdString(fs::current_path().string()));
+        // In Qt's spelling, with forward slashes on Windows too.
+        EXPECT_EQ(chooser.asked[0].folder, QDir::fromNativeSeparators(QString::fromStdString(fs::current_path().string())));
         EXPECT_EQ(chooser.asked[0].filter, QStringLiteral("Berichte (*.txt)"));
     }
 
@@ -108,7 +110,7 @@ protected:
         QTest::mouseClick(c.Command1, Qt::LeftButton);
         EXPECT_FALSE(form->hasUnsavedChanges());
         recorder_.clear();
-        return readBytes(base.toStdString() + ".txt");
+        return readBytes(utf8Path(base.toStdString() + ".txt"));
     }
 };
 
@@ -288,13 +290,17 @@ TEST_F(ReportOpeningTest, WhatIsNoWeaponOrCreatureReportIsRefusedAndTheFormStays
 TEST_F(ReportOpeningTest, AnEditorShowingThatFileComesForwardInsteadOfLoadingItAgain)
 {
     saveFullWeapon(QStringLiteral("axt"));
+    QStringList spellings{QStringLiteral("axt.txt"), QStringLiteral("./axt.txt"),
+                          QString::fromStdString((fs::current_path() / "axt.txt").string())};
+#ifndef _WIN32
+    // Windows grants symbolic links to administrators only.
     fs::create_directory("unter");
     fs::create_symlink("../axt.txt", "unter/verweis.txt");
+    spellings << QStringLiteral("unter/verweis.txt");
+#endif
     Armory* form = armory();
     form->ui().Text1->setText(QStringLiteral("noch nicht gespeichert"));
-    for (const QString& spelling : {QStringLiteral("axt.txt"), QStringLiteral("./axt.txt"),
-                                    QString::fromStdString((fs::current_path() / "axt.txt").string()),
-                                    QStringLiteral("unter/verweis.txt")}) {
+    for (const QString& spelling : spellings) {
         SCOPED_TRACE(spelling.toStdString());
         openForm("Manager");
         openReport(registry().find(QStringLiteral("Manager")), spelling);
@@ -303,6 +309,9 @@ TEST_F(ReportOpeningTest, AnEditorShowingThatFileComesForwardInsteadOfLoadingItA
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }));
         EXPECT_EQ(form->ui().Text1->text(), QStringLiteral("noch nicht gespeichert"));
     }
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only, left out: the spelling through a symbolic link";
+#endif
 }
 
 TEST_F(ReportOpeningTest, ADropOnAnEditorWithUnsavedChangesAsksFirst)

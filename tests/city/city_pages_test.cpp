@@ -459,6 +459,9 @@ TEST_F(CityWizardTest, PageOneReopenedDuringACityRefusesASecondStart)
 
 TEST_F(CityWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: a FIFO and a link to /dev/full under the report's name";
+#else
     // A device or pipe under the name is refused before it is opened: nothing can block.
     fs::create_symlink("/dev/full", "voll.txt");
     ASSERT_EQ(::mkfifo("stadt.txt", 0644), 0);
@@ -475,10 +478,14 @@ TEST_F(CityWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
     EXPECT_TRUE(channels().weapon.isOpen());
     channels().weapon.close();
     EXPECT_EQ(readBytes("belegt.txt"), "");
+#endif
 }
 
 TEST_F(CityWizardTest, WriteFailingMidwayAbandonsTheCityWithoutSuccess)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: a full disk made with the file-size limit";
+#else
     struct Case {
         const char* name;
         std::function<void()> walk;  // up to the page whose button fails
@@ -512,6 +519,7 @@ TEST_F(CityWizardTest, WriteFailingMidwayAbandonsTheCityWithoutSuccess)
         forms::unload(QStringLiteral("City"));
         settle();
     }
+#endif
 }
 
 TEST_F(CityWizardTest, AWeaponSavedWhileACityIsBetweenPagesGoesIntoItsOwnFile)

@@ -424,6 +424,9 @@ TEST_F(HouseWizardTest, PageOneDuringABuildingRefusesASecondStartAndSuppliesTheN
 
 TEST_F(HouseWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: a FIFO and a link to /dev/full under the report's name";
+#else
     // A device or pipe under the name is refused before it is opened: nothing can block.
     fs::create_symlink("/dev/full", "voll.txt");
     ASSERT_EQ(::mkfifo("haus.txt", 0644), 0);
@@ -440,10 +443,14 @@ TEST_F(HouseWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
     channels().city.writeLine("Stadt");
     channels().city.close();
     EXPECT_EQ(readBytes("belegt.txt"), "Stadt\r\n");
+#endif
 }
 
 TEST_F(HouseWizardTest, WriteFailingMidwayAbandonsTheBuildingWithoutSuccess)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: a full disk made with the file-size limit";
+#else
     struct Case {
         const char* name;
         std::function<void()> walk;
@@ -470,6 +477,7 @@ TEST_F(HouseWizardTest, WriteFailingMidwayAbandonsTheBuildingWithoutSuccess)
         forms::unload(QStringLiteral("House"));
         settle();
     }
+#endif
 }
 
 TEST_F(HouseWizardTest, ProgramEndDuringABuildingKeepsThePartialReport)

@@ -24,8 +24,10 @@
 //   static test::Lines sampleReport();          a fresh form with sampleName typed
 //   static void expectFresh(Form*);             what else a fresh form shows
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -51,6 +53,7 @@
 #include "app/app_forms.h"
 #include "editor_test.h"
 #include "file_size_limit.h"
+#include "posix_only.h"
 #include "forms/form_registry.h"
 #include "forms/messages.h"
 #include "pictures/pictures.h"
@@ -146,9 +149,13 @@ protected:
     // The save click; one that blocked would hang the test for good, the alarm ends it instead.
     void clickSaveWithin10s()
     {
+#ifndef _WIN32
         ::alarm(10);
+#endif
         this->clickSave();
+#ifndef _WIN32
         ::alarm(0);
+#endif
     }
 };
 
@@ -424,7 +431,11 @@ TYPED_TEST_P(OneClickEditorTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierR
          qbase + ".txt", "anderen Bericht", true, {}, [&] { neighbour.close(); }},
     };
 
+    // Windows takes no rights on folders and has no file-size limit.
+    std::string leftOut;
     for (const auto& c : cases) {
+        if (leaveOutOnWindows(c.what, {"read-only folder", "no room left while writing"}, leftOut))
+            continue;
         SCOPED_TRACE(c.what);
         TempFolder folder;  // a clean current folder for each case
         this->reopen();
@@ -455,12 +466,17 @@ TYPED_TEST_P(OneClickEditorTest, AFailedSaveWarnsKeepsValuesAndLeavesTheEarlierR
 
         ASSERT_NO_FATAL_FAILURE(this->expectSavedUnderANewName(TypeParam::fileNameBox));
     }
+    if (!leftOut.empty())
+        GTEST_SKIP() << "POSIX only, left out: " << leftOut;
 }
 
 // Files that are no plain files: the warning at once, no confirmation, the earlier report's bytes
 // and the folder's listing as they were.
 TYPED_TEST_P(OneClickEditorTest, FileFaultsWarnWithoutConfirmationAndLeaveTheEarlierReport)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: FIFOs, links to devices and in a loop, a TAB in a file name, a read-only folder with a full disk";
+#else
     namespace fs = std::filesystem;
     const std::string kEarlier = std::string(TypeParam::earlierBanner) + "alter Bericht\r\n";
     const std::string inPlace = std::string("nurlesen/") + TypeParam::base;
@@ -520,10 +536,14 @@ TYPED_TEST_P(OneClickEditorTest, FileFaultsWarnWithoutConfirmationAndLeaveTheEar
         ::chmod("nurlesen", 0755);
         ASSERT_NO_FATAL_FAILURE(this->expectSavedUnderANewName(TypeParam::fileNameBox));
     }
+#endif
 }
 
 TYPED_TEST_P(OneClickEditorTest, ALinkWithoutTargetIsSavedThroughTheLink)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX only: symbolic links";
+#else
     namespace fs = std::filesystem;
     fs::create_directory("ablage");
     fs::create_symlink("ablage/neu.txt", "link.txt");
@@ -536,6 +556,7 @@ TYPED_TEST_P(OneClickEditorTest, ALinkWithoutTargetIsSavedThroughTheLink)
     EXPECT_TRUE(fs::is_symlink("link.txt"));
     this->expectReport("ablage/neu.txt", TypeParam::sampleReport());
     EXPECT_EQ(this->folder_.entries(), (std::vector<std::string>{"ablage", "link.txt"}));
+#endif
 }
 
 TYPED_TEST_P(OneClickEditorTest, SavingWhileAWizardIsBetweenPagesKeepsBothFiles)

@@ -10,6 +10,12 @@ namespace fs = std::filesystem;
 
 namespace vsk::test {
 
+#ifdef _WIN32
+// Setting a variable to nothing removes it.
+static int setenv(const char* name, const char* value, int) { return ::_putenv_s(name, value); }
+static int unsetenv(const char* name) { return ::_putenv_s(name, ""); }
+#endif
+
 void makeExecutable(const fs::path& file, const std::string& script)
 {
     fs::create_directories(file.parent_path());
@@ -35,15 +41,15 @@ PathVariable::PathVariable(const std::string& value)
 {
     if (const char* old = std::getenv("PATH"))
         previous_ = old;
-    ::setenv("PATH", value.c_str(), 1);
+    setenv("PATH", value.c_str(), 1);
 }
 
 PathVariable::~PathVariable()
 {
     if (previous_)
-        ::setenv("PATH", previous_->c_str(), 1);
+        setenv("PATH", previous_->c_str(), 1);
     else
-        ::unsetenv("PATH");
+        unsetenv("PATH");
 }
 
 }  // namespace vsk::test

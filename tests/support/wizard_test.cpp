@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include "forms/form.h"
+#ifndef _WIN32
 #include "file_size_limit.h"
+#endif
 #include "page_watch.h"
 
 namespace vsk::test {
@@ -202,6 +204,10 @@ void WizardTest::expectPageOneRefuses(const std::vector<RefusedName>& names, con
 
 void WizardTest::expectClickFailsOnAFullDisk(const char* form, const char* button, const std::string& base, const QString& title)
 {
+#ifdef _WIN32
+    // The callers skip on Windows, which has no file-size limit to make a full disk with.
+    ADD_FAILURE() << "no full disk on Windows: " << form << " " << button << " " << base << " " << title.toStdString();
+#else
     const std::string before = readBytes(base + ".txt");
     recorder_.clear();
     {
@@ -212,6 +218,7 @@ void WizardTest::expectClickFailsOnAFullDisk(const char* form, const char* butto
     ASSERT_NO_FATAL_FAILURE(
         expectOneWarning(title, QString::fromStdString(base + ".txt"), QStringLiteral("Die Datei überschreitet die erlaubte Dateigröße.")));
     EXPECT_EQ(readBytes(base + ".txt"), before);
+#endif
 }
 
 }  // namespace vsk::test

@@ -1,6 +1,8 @@
 // The weapon editor on the smallest screen it is made for, and its sheet from the multi-line boxes.
 // (The file faults both one-click editors share stand in one_click_editor_suite.h.)
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -39,9 +41,13 @@ protected:
         typeLines("Text4", {"zwei", "Zeilen"});
         line("Text12")->setText(base);
         // A save that blocked would hang the test for good: the alarm ends it instead.
+#ifndef _WIN32
         ::alarm(10);
+#endif
         clickSave();
+#ifndef _WIN32
         ::alarm(0);
+#endif
     }
 };
 
