@@ -43,6 +43,8 @@ for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
 done
 # The plugins in folders beside the programs, as in the deploy folder.
 cp -r "$qt/plugins/platforms" "$qt/plugins/styles" "$run/qt/bin/"
+# Qt's German texts, beside the programs as beside the program in the deploy folder.
+cp /usr/share/qt6/translations/qtbase_de.qm "$run/qt/bin/"
 # The offscreen platform takes its fonts from one folder: the faces the Linux tests have
 # (fontconfig's choice for the forms' fonts there), so both builds lay the forms out alike.
 mkdir -p "$run/fonts"

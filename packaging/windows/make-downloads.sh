@@ -85,7 +85,7 @@ while IFS= read -r rel; do
   base=$(basename "$rel")
   key=$(lower <<<"$base")
   case "$rel" in
-    vsk-utilities.exe|VSKUtils.doc|qt.conf) continue ;;
+    vsk-utilities.exe|VSKUtils.doc|qt.conf|qtbase_de.qm) continue ;;
     *.ttf|*.otf) fonts+=("$rel"); continue ;;
   esac
   # A font's licence beside it, as the program's build puts it there.
@@ -186,6 +186,9 @@ crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/Lizenzen/MinGW-GCC-Lauf
 crlf /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/Lizenzen/MinGW-w64-winpthreads.txt"
 grep -q 'GCC RUNTIME LIBRARY EXCEPTION' "$stage/Lizenzen/MinGW-GCC-Laufzeit.txt" \
   || fail "gcc-mingw-w64-base's copyright file lacks the GCC Runtime Library Exception"
+# Qt's German texts, which the dialogs need: from Debian's qt6-translations-l10n.
+[ -f "$deploy/qtbase_de.qm" ] || fail "$deploy lacks qtbase_de.qm, Qt's German texts"
+crlf /usr/share/doc/qt6-translations-l10n/copyright "$stage/Lizenzen/Qt-Uebersetzungen.txt"
 # The blackletter face, when it ships as a file: its licence.
 for f in "${fonts[@]}"; do
   licence="$stage/${f%.*}-copyright.txt"

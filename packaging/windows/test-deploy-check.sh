@@ -28,6 +28,7 @@ echo 'extern int qtGui(void); __declspec(dllexport) int plugin(void) { return qt
 "$cc" -shared -o "$good/styles/qwindowsvistastyle.dll" "$work/plugin.c" "$good/Qt6Gui.dll"
 echo 'extern int qtCore(void), qtGui(void), qtWidgets(void); int main(void) { return qtCore() + qtGui() + qtWidgets(); }' >"$work/main.c"
 "$cc" -o "$good/vsk-utilities.exe" "$work/main.c" "$good/Qt6Core.dll" "$good/Qt6Gui.dll" "$good/Qt6Widgets.dll"
+cp /usr/share/qt6/translations/qtbase_de.qm "$good/"
 
 failures=0
 # The folder as it should be is taken, so each refusal below is its one fault's.
@@ -69,6 +70,7 @@ plugin-missing|rm styles/qwindowsvistastyle.dll|lacks the Qt plugin styles/qwind
 unneeded-dll|cp Qt6Gui.dll Qt6Network.dll|holds Qt6Network.dll, which the program does not need
 unneeded-plugin|mkdir imageformats && cp platforms/qwindows.dll imageformats/qjpeg.dll|holds imageformats/qjpeg.dll, which the program does not need
 stray-file|echo x >notes.txt|holds notes.txt, which the program does not need
+german-texts-missing|rm qtbase_de.qm|lacks qtbase_de.qm
 EOF
 
 if [ "$failures" -gt 0 ]; then

@@ -53,7 +53,7 @@ bool installGermanQtTexts()
     if (translator.isEmpty()) {
         const QString name = QStringLiteral("qtbase_de");
         if (!translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-            && !translator.load(name, QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
+            && !translator.load(name, QCoreApplication::applicationDirPath()))
             return false;
     }
     QCoreApplication::installTranslator(&translator);

@@ -22,7 +22,7 @@ struct ReportChannels {
 void installApplication(ReportChannels* channels);
 
 // Qt's own texts (the file dialog, the standard buttons) in German, as every other text of the
-// program: the system's translations (Linux), or those beside the program (Windows). False when
+// program: the system's translations (Linux), or the one beside the program file (Windows). False when
 // none are found; the dialogs then speak English.
 bool installGermanQtTexts();
 

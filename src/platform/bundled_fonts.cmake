@@ -17,3 +17,16 @@ function(vsk_bundle_fonts target)
             $<TARGET_FILE_DIR:${target}>/Blankenburg_UNZ1A-copyright.txt
     VERBATIM)
 endfunction()
+
+# Qt's own texts in German (the file dialog, the standard buttons) travel beside the program file
+# on Windows too; they are the same files on every system (Debian's qt6-translations-l10n).
+set(VSK_QT_GERMAN_TEXTS /usr/share/qt6/translations/qtbase_de.qm
+    CACHE FILEPATH "Qt's German translation (Debian's qt6-translations-l10n)")
+function(vsk_bundle_qt_texts target)
+  if(NOT WIN32)
+    return()
+  endif()
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VSK_QT_GERMAN_TEXTS} $<TARGET_FILE_DIR:${target}>/qtbase_de.qm
+    VERBATIM)
+endfunction()
