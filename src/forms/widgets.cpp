@@ -320,26 +320,35 @@ std::string textOf(const QComboBox* box)
     return box->currentText().toStdString();
 }
 
-void setMultiLineText(QPlainTextEdit* box, const QString& text)
+void setMultiLineText(QPlainTextEdit* box, QString text)
 {
     // Qt builds a document of many thousand paragraphs slowly (a description of 1 MiB, 15,000
     // lines: some 40 ms). In so long a text every 16 lines share one paragraph, split by line
     // separators, which show as line breaks and are saved as CR LF like any other.
     constexpr qsizetype kManyLines = 1024;
     constexpr int kLinesPerParagraph = 16;
-    const bool grouped = text.count(QLatin1Char('\n')) > kManyLines;
-    QString plain(text.size(), Qt::Uninitialized);
-    QChar* out = plain.data();
+    // In place, the text's own buffer: a second copy of a long text costs more than the pass.
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* const end = begin + text.size();
+    const bool grouped = std::count(begin, end, u'\n') > kManyLines;
+    char16_t* out = begin;
     int line = 0;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\r'))
-            continue;
-        *out++ = c == QLatin1Char('\n') && grouped && ++line % kLinesPerParagraph != 0 ? QChar(QChar::LineSeparator) : c;
+    for (const char16_t* in = begin; in != end; ++in) {
+        const char16_t c = *in;
+        if (c > u'\r') {
+            *out++ = c;
+        } else if (c == u'\n' && grouped && ++line != kLinesPerParagraph) {
+            *out++ = QChar::LineSeparator;
+        } else if (c != u'\r') {
+            if (c == u'\n')
+                line = 0;
+            *out++ = c;
+        }
     }
-    plain.truncate(out - plain.constData());
+    text.truncate(out - begin);
     // Straight into the document, which resets the undo history: the editor's own setPlainText
     // does the same with a good deal more work on a long text. The cursor starts at the top.
-    box->document()->setPlainText(plain);
+    box->document()->setPlainText(text);
     box->setTextCursor(QTextCursor(box->document()));
 }
 

@@ -51,7 +51,7 @@ std::string textOf(const QPlainTextEdit* box);
 std::string textOf(const QComboBox* box);
 int checkValueOf(const QCheckBox* box);
 // Fills a multi-line box from text with CR LF line breaks: each CR is dropped, each LF starts a line.
-void setMultiLineText(QPlainTextEdit* box, const QString& text);
+void setMultiLineText(QPlainTextEdit* box, QString text);
 
 // An editable drop-down: its text follows the single-line rule, the wheel turns it only while it
 // has the focus, and an entry ending in a TAB is drawn without the gap the TAB makes.
