@@ -447,19 +447,26 @@ void LineRules::mismatch(std::size_t i, std::string expected) const
 
 std::string inQuotes(std::string_view text) { return "„" + std::string(text) + "“"; }
 
-std::string joinLines(const std::vector<std::string_view>& lines, std::size_t first, std::size_t count)
+std::string continuedText(std::string_view first, const std::vector<std::string_view>& lines, std::size_t next, std::size_t end)
 {
-    std::size_t length = 0;
-    for (std::size_t i = first; i < first + count; ++i)
-        length += lines[i].size() + 2;
-    std::string out;
-    out.reserve(length);
-    for (std::size_t i = first; i < first + count; ++i) {
-        if (i != first)
-            out += "\r\n";
-        out += lines[i];
+    // Lines that follow one another in the text, each after a CR LF (how the editors write
+    // them), are the one run of text from first on: copied whole, not line by line.
+    std::size_t length = first.size();
+    bool inOneRun = true;
+    const char* expected = first.data() + first.size();
+    for (std::size_t i = next; i < end; ++i) {
+        length += 2 + lines[i].size();
+        inOneRun = inOneRun && lines[i].data() == expected + 2 && expected[0] == '\r' && expected[1] == '\n';
+        expected = lines[i].data() + lines[i].size();
     }
-    return out;
+    if (inOneRun)
+        return std::string(first.data(), length);
+    std::string text;
+    text.reserve(length);
+    text += first;
+    for (std::size_t i = next; i < end; ++i)
+        text.append("\r\n").append(lines[i]);
+    return text;
 }
 
 std::string mismatchReason(const std::vector<std::string_view>& lines, std::size_t size, const LineMismatch& mismatch,
