@@ -210,12 +210,24 @@ TEST_F(FormsTest, AMultiLineBoxFilledByTheCodeGivesBackItsTextAndStartsAfresh)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QTest::keyClicks(box, "getippt");
-        ASSERT_TRUE(box->document()->isUndoAvailable());
-        form->setText("Text2", QString::fromStdString(c.text));
-        EXPECT_EQ(form->text("Text2"), c.back);
-        EXPECT_FALSE(box->document()->isUndoAvailable());
-        EXPECT_EQ(box->textCursor().position(), 0);
+        // As a QString in one piece, and from UTF-8 a piece at a time: the same document.
+        int paragraphs = -1;
+        for (const bool fromUtf8 : {false, true}) {
+            SCOPED_TRACE(fromUtf8 ? "UTF-8" : "QString");
+            QTest::keyClicks(box, "getippt");
+            ASSERT_TRUE(box->document()->isUndoAvailable());
+            if (fromUtf8)
+                vsk::forms::setMultiLineText(box, std::string_view(c.text));
+            else
+                form->setText("Text2", QString::fromStdString(c.text));
+            EXPECT_EQ(form->text("Text2"), c.back);
+            EXPECT_FALSE(box->document()->isUndoAvailable());
+            EXPECT_EQ(box->textCursor().position(), 0);
+            if (paragraphs >= 0) {
+                EXPECT_EQ(box->document()->blockCount(), paragraphs);
+            }
+            paragraphs = box->document()->blockCount();
+        }
     }
 }
 
