@@ -84,15 +84,19 @@ bool isUtf8WithNonAscii(std::string_view text)
 std::string utf8FromWindows1252(std::string_view bytes)
 {
     // The exact length first: room for three bytes each would be three times the pages to touch.
-    std::size_t length = bytes.size();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t length = n;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 <= n && isAscii(from + i)) {
+            i += 7;
+            continue;
+        }
+        const unsigned char b = from[i];
         length += b < 0x80 ? 0 : b >= 0xA0 || (kHighTable[b - 0x80] != 0 && kHighTable[b - 0x80] < 0x800) ? 1 : 2;
     }
     std::string out(length, '\0');
     char* to = out.data();
-    const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + 8 <= n && isAscii(from + i)) {
             std::memcpy(to, from + i, 8);
