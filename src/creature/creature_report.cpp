@@ -1,5 +1,6 @@
 #include "creature/creature_report.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "report/report_lines.h"
@@ -314,9 +315,7 @@ CreatureSheet readCreature(const std::vector<std::string_view>& lines, const Lin
     tail.empty(3);
 
     s.name = name;
-    s.description = description;
-    if (tail.at() > TailReader::kFirstTailLine)
-        s.description += "\r\n" + detail::joinLines(lines, TailReader::kFirstTailLine, tail.at() - TailReader::kFirstTailLine);
+    s.description = detail::continuedText(description, lines, TailReader::kFirstTailLine, std::max(tail.at(), TailReader::kFirstTailLine));
     return s;
 }
 

@@ -320,27 +320,89 @@ std::string textOf(const QComboBox* box)
     return box->currentText().toStdString();
 }
 
-void setMultiLineText(QPlainTextEdit* box, const QString& text)
-{
-    // Qt builds a document of many thousand paragraphs slowly (a description of 1 MiB, 15,000
-    // lines: some 40 ms). In so long a text every 16 lines share one paragraph, split by line
-    // separators, which show as line breaks and are saved as CR LF like any other.
-    constexpr qsizetype kManyLines = 1024;
-    constexpr int kLinesPerParagraph = 16;
-    const bool grouped = text.count(QLatin1Char('\n')) > kManyLines;
-    QString plain(text.size(), Qt::Uninitialized);
-    QChar* out = plain.data();
-    int line = 0;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\r'))
-            continue;
-        *out++ = c == QLatin1Char('\n') && grouped && ++line % kLinesPerParagraph != 0 ? QChar(QChar::LineSeparator) : c;
+namespace {
+
+// Qt builds a document of many thousand paragraphs slowly (a description of 1 MiB, 15,000
+// lines: some 40 ms). In so long a text every 16 lines share one paragraph, split by line
+// separators, which show as line breaks and are saved as CR LF like any other.
+constexpr qsizetype kManyLines = 1024;
+constexpr int kLinesPerParagraph = 16;
+
+// A box's document filled anew piece by piece, as its setPlainText does with one piece: one
+// edit, the undo history reset, the cursor at the top at the end.
+class DocumentFilling {
+public:
+    DocumentFilling(QPlainTextEdit* box, qsizetype lineFeeds)
+        : box_(box), document_(box->document()), undo_(document_->isUndoRedoEnabled()), cursor_(document_),
+          grouped_(lineFeeds > kManyLines)
+    {
+        document_->setUndoRedoEnabled(false);
+        cursor_.beginEditBlock();
+        document_->clear();
     }
-    plain.truncate(out - plain.constData());
-    // Straight into the document, which resets the undo history: the editor's own setPlainText
-    // does the same with a good deal more work on a long text. The cursor starts at the top.
-    box->document()->setPlainText(plain);
-    box->setTextCursor(QTextCursor(box->document()));
+    ~DocumentFilling()
+    {
+        cursor_.endEditBlock();
+        document_->setUndoRedoEnabled(undo_);
+        box_->setTextCursor(QTextCursor(document_));
+    }
+    DocumentFilling(const DocumentFilling&) = delete;
+    DocumentFilling& operator=(const DocumentFilling&) = delete;
+
+    // Each CR dropped, each LF a paragraph's end or, grouped, a line separator: in the piece's
+    // own buffer, a second copy of a long text costs more than the pass.
+    void add(QString piece)
+    {
+        char16_t* const begin = reinterpret_cast<char16_t*>(piece.data());
+        char16_t* const end = begin + piece.size();
+        char16_t* out = begin;
+        for (const char16_t* in = begin; in != end; ++in) {
+            const char16_t c = *in;
+            if (c > u'\r') {
+                *out++ = c;
+            } else if (c == u'\n' && grouped_ && ++line_ != kLinesPerParagraph) {
+                *out++ = QChar::LineSeparator;
+            } else if (c != u'\r') {
+                if (c == u'\n')
+                    line_ = 0;
+                *out++ = c;
+            }
+        }
+        piece.truncate(out - begin);
+        cursor_.insertText(piece);
+    }
+
+private:
+    QPlainTextEdit* box_;
+    QTextDocument* document_;
+    bool undo_;
+    QTextCursor cursor_;
+    bool grouped_;
+    int line_ = 0;
+};
+
+}  // namespace
+
+void setMultiLineText(QPlainTextEdit* box, QString text)
+{
+    DocumentFilling filling(box, std::count(text.cbegin(), text.cend(), QLatin1Char('\n')));
+    filling.add(std::move(text));
+}
+
+void setMultiLineText(QPlainTextEdit* box, std::string_view utf8)
+{
+    // Decoded a piece at a time, each ending after a LF (never inside a character): a long
+    // text needs no second copy of itself beside the document's.
+    constexpr std::size_t kPiece = 64 * 1024;
+    DocumentFilling filling(box, std::count(utf8.begin(), utf8.end(), '\n'));
+    for (std::size_t from = 0; from < utf8.size();) {
+        std::size_t to = utf8.size();
+        if (to - from > kPiece)
+            if (const std::size_t lf = utf8.find('\n', from + kPiece); lf != std::string_view::npos)
+                to = lf + 1;
+        filling.add(QString::fromUtf8(utf8.data() + from, static_cast<qsizetype>(to - from)));
+        from = to;
+    }
 }
 
 int checkValueOf(const QCheckBox* box)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <QCheckBox>
 #include <QColor>
@@ -51,7 +52,9 @@ std::string textOf(const QPlainTextEdit* box);
 std::string textOf(const QComboBox* box);
 int checkValueOf(const QCheckBox* box);
 // Fills a multi-line box from text with CR LF line breaks: each CR is dropped, each LF starts a line.
-void setMultiLineText(QPlainTextEdit* box, const QString& text);
+void setMultiLineText(QPlainTextEdit* box, QString text);
+// The same from UTF-8.
+void setMultiLineText(QPlainTextEdit* box, std::string_view utf8);
 
 // An editable drop-down: its text follows the single-line rule, the wheel turns it only while it
 // has the focus, and an entry ending in a TAB is drawn without the gap the TAB makes.

@@ -72,8 +72,9 @@ private:
 // "„text“", for a fixed line in a reason.
 std::string inQuotes(std::string_view text);
 
-// Lines first to first + count - 1 (a multi-line box's text) joined by CR LF.
-std::string joinLines(const std::vector<std::string_view>& lines, std::size_t first, std::size_t count);
+// A multi-line box's text beginning on a labelled line: first (the rest of that line), then
+// lines next to end - 1, all joined by CR LF, built in one piece.
+std::string continuedText(std::string_view first, const std::vector<std::string_view>& lines, std::size_t next, std::size_t end);
 
 // The German reason for a mismatch in a report of this kind ("einem Waffenbericht"), naming
 // the line by number and by what it holds.

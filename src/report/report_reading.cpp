@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,14 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
+// Eight bytes from at, all below 0x80: the bulk of every report, taken in one step.
+bool isAscii(const unsigned char* at)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return (word & 0x8080808080808080u) == 0;
+}
+
 // Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
 bool isUtf8WithNonAscii(std::string_view text)
 {
@@ -33,6 +42,10 @@ bool isUtf8WithNonAscii(std::string_view text)
     bool nonAscii = false;
     std::size_t i = 0;
     while (i < n) {
+        if (i + 8 <= n && isAscii(s + i)) {
+            i += 8;
+            continue;
+        }
         const unsigned char b = s[i];
         if (b < 0x80) {
             ++i;
@@ -70,13 +83,30 @@ bool isUtf8WithNonAscii(std::string_view text)
 
 std::string utf8FromWindows1252(std::string_view bytes)
 {
-    // Every byte becomes at most three: room for all of them first, then the real length.
-    std::string out(bytes.size() * 3, '\0');
+    // The exact length first: room for three bytes each would be three times the pages to touch.
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t length = n;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 <= n && isAscii(from + i)) {
+            i += 7;
+            continue;
+        }
+        const unsigned char b = from[i];
+        length += b < 0x80 ? 0 : b >= 0xA0 || (kHighTable[b - 0x80] != 0 && kHighTable[b - 0x80] < 0x800) ? 1 : 2;
+    }
+    std::string out(length, '\0');
     char* to = out.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 <= n && isAscii(from + i)) {
+            std::memcpy(to, from + i, 8);
+            to += 8;
+            i += 7;
+            continue;
+        }
+        const unsigned char b = from[i];
         if (b < 0x80) {
-            *to++ = c;
+            *to++ = static_cast<char>(b);
             continue;
         }
         const char32_t u = b >= 0xA0 ? b : kHighTable[b - 0x80] != 0 ? kHighTable[b - 0x80] : U'\uFFFD';
@@ -89,7 +119,6 @@ std::string utf8FromWindows1252(std::string_view bytes)
             *to++ = static_cast<char>(0x80 | (u & 0x3F));
         }
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 
@@ -296,18 +325,28 @@ ReportLines reportLinesOf(std::string_view bytes)
     const std::string_view text = result.text;
     const std::size_t n = text.size();
     // Counted first: a file of millions of short lines holds its lines once, not once and a half.
-    std::size_t ends = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        ends += text[i] == '\n' || (text[i] == '\r' && (i + 1 == n || text[i + 1] != '\n'));
-    result.lines.reserve(ends + 1);
+    // Exact for a file of CR LF, LF or CR alone; one that mixes them may need a second step.
+    const auto lfs = std::count(text.begin(), text.end(), '\n');
+    const auto crs = std::count(text.begin(), text.end(), '\r');
+    result.lines.reserve(static_cast<std::size_t>(std::max(lfs, crs)) + 1);
+    // The next CR and the next LF, each searched for again only once passed (memchr is fast).
+    const auto next = [&text, n](char c, std::size_t from) {
+        const void* at = from < n ? std::memchr(text.data() + from, c, n - from) : nullptr;
+        return at != nullptr ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : n;
+    };
+    std::size_t cr = next('\r', 0);
+    std::size_t lf = next('\n', 0);
     std::size_t start = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
+    while (start < n) {
+        const std::size_t i = std::min(cr, lf);
+        if (i == n)
+            break;
         result.lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+        start = i + (i == cr && lf == i + 1 ? 2 : 1);
+        if (cr < start)
+            cr = next('\r', start);
+        if (lf < start)
+            lf = next('\n', start);
     }
     if (start < n)
         result.lines.push_back(text.substr(start));
@@ -412,19 +451,26 @@ void LineRules::mismatch(std::size_t i, std::string expected) const
 
 std::string inQuotes(std::string_view text) { return "„" + std::string(text) + "“"; }
 
-std::string joinLines(const std::vector<std::string_view>& lines, std::size_t first, std::size_t count)
+std::string continuedText(std::string_view first, const std::vector<std::string_view>& lines, std::size_t next, std::size_t end)
 {
-    std::size_t length = 0;
-    for (std::size_t i = first; i < first + count; ++i)
-        length += lines[i].size() + 2;
-    std::string out;
-    out.reserve(length);
-    for (std::size_t i = first; i < first + count; ++i) {
-        if (i != first)
-            out += "\r\n";
-        out += lines[i];
+    // Lines that follow one another in the text, each after a CR LF (how the editors write
+    // them), are the one run of text from first on: copied whole, not line by line.
+    std::size_t length = first.size();
+    bool inOneRun = true;
+    const char* expected = first.data() + first.size();
+    for (std::size_t i = next; i < end; ++i) {
+        length += 2 + lines[i].size();
+        inOneRun = inOneRun && lines[i].data() == expected + 2 && expected[0] == '\r' && expected[1] == '\n';
+        expected = lines[i].data() + lines[i].size();
     }
-    return out;
+    if (inOneRun)
+        return std::string(first.data(), length);
+    std::string text;
+    text.reserve(length);
+    text += first;
+    for (std::size_t i = next; i < end; ++i)
+        text.append("\r\n").append(lines[i]);
+    return text;
 }
 
 std::string mismatchReason(const std::vector<std::string_view>& lines, std::size_t size, const LineMismatch& mismatch,

@@ -171,7 +171,7 @@ void Armory::load(const WeaponSheet& s)
     ui_.Combo1->setEditText(category);
     set(ui_.Text2, s.length);
     set(ui_.Text3, s.weight);
-    setMultiLineText(ui_.Text4, QString::fromStdString(s.description));
+    setMultiLineText(ui_.Text4, s.description);
     set(ui_.Text5, s.damageDice);
     set(ui_.Text6, s.damageBonus);
     set(ui_.Text7, s.strengthBonus);
@@ -188,7 +188,7 @@ void Armory::load(const WeaponSheet& s)
     ui_.Check6->setChecked(s.twoHanded != 0);
     ui_.Check9->setChecked(s.isIllegal != 0);
     set(ui_.Text10, s.price);
-    setMultiLineText(ui_.Text11, QString::fromStdString(s.tradeRemarks));
+    setMultiLineText(ui_.Text11, s.tradeRemarks);
     set(ui_.Text12, s.fileName);
     set(ui_.Text14, s.authorFirstName);
     set(ui_.Text15, s.authorLastName);

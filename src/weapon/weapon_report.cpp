@@ -81,14 +81,6 @@ const struct {
     {&WeaponSheet::isIllegal, "Die Waffe ist illegal."},
 };
 
-std::string continued(std::string_view first, const std::vector<std::string_view>& lines, std::size_t next, std::size_t end)
-{
-    std::string text(first);
-    if (next < end)
-        text += "\r\n" + detail::joinLines(lines, next, end - next);
-    return text;
-}
-
 // The lines from the three empty lines after the description (at q) to the trade remarks'
 // label; returns where that label stands.
 std::size_t readMiddle(const LineRules& r, std::size_t q, WeaponSheet& s)
@@ -181,7 +173,7 @@ WeaponSheet readWeapon(const std::vector<std::string_view>& lines, const LineRul
     s.category = category;
     s.length = length;
     s.weight = weight;
-    s.description = continued(description, lines, 12, middle);
+    s.description = detail::continuedText(description, lines, 12, middle);
 
     // The trade remarks run to the four empty lines before the author line, the last.
     const std::string authorLine = inQuotes(std::string(kAuthor) + "Vorname Nachname" + std::string(kAuthorEnd));
@@ -211,7 +203,7 @@ WeaponSheet readWeapon(const std::vector<std::string_view>& lines, const LineRul
         s.authorFirstName = author.substr(0, space);
         s.authorLastName = author.substr(space + 1);
     }
-    s.tradeRemarks = continued(r.expectValue(remarks, kTradeRemarks), lines, remarks + 1, n - 5);
+    s.tradeRemarks = detail::continuedText(r.expectValue(remarks, kTradeRemarks), lines, remarks + 1, n - 5);
     return s;
 }
 

@@ -185,6 +185,52 @@ TEST_F(FormsTest, ValuesComeBackExactlyAsTyped)
     EXPECT_TRUE(form->optionValue("Option3"));
 }
 
+// Filled by the code, a short text and one of many thousand lines (grouped into paragraphs for
+// speed) give back the same text, start with the cursor at the top and with nothing to undo.
+TEST_F(FormsTest, AMultiLineBoxFilledByTheCodeGivesBackItsTextAndStartsAfresh)
+{
+    Sample* form = openSample();
+    auto* box = form->control<QPlainTextEdit>("Text2");
+    const auto lines = [](int count, const std::string& end) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += "Zeile " + std::to_string(i) + " mit Ä\t und ß" + (i + 1 < count ? "\r\n" : end);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        std::string back;
+    } cases[] = {
+        {"empty", "", ""},
+        {"a lone CR is dropped", "a\rb\r\n\r\nc\r\n", "ab\r\n\r\nc\r\n"},
+        {"a few lines", lines(5, ""), lines(5, "")},
+        {"just over a thousand lines", lines(1026, "\r\n"), lines(1026, "\r\n")},
+        {"many thousand lines", lines(15000, ""), lines(15000, "")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // As a QString in one piece, and from UTF-8 a piece at a time: the same document.
+        int paragraphs = -1;
+        for (const bool fromUtf8 : {false, true}) {
+            SCOPED_TRACE(fromUtf8 ? "UTF-8" : "QString");
+            QTest::keyClicks(box, "getippt");
+            ASSERT_TRUE(box->document()->isUndoAvailable());
+            if (fromUtf8)
+                vsk::forms::setMultiLineText(box, std::string_view(c.text));
+            else
+                form->setText("Text2", QString::fromStdString(c.text));
+            EXPECT_EQ(form->text("Text2"), c.back);
+            EXPECT_FALSE(box->document()->isUndoAvailable());
+            EXPECT_EQ(box->textCursor().position(), 0);
+            if (paragraphs >= 0) {
+                EXPECT_EQ(box->document()->blockCount(), paragraphs);
+            }
+            paragraphs = box->document()->blockCount();
+        }
+    }
+}
+
 TEST_F(FormsTest, OptionButtonsFormOneGroupPerContainer)
 {
     Sample* form = openSample();

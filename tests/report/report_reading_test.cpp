@@ -10,6 +10,7 @@
 #include "city/city_report.h"
 #include "house/house_report.h"
 #include "reader_test_helpers.h"
+#include "report/report_lines.h"
 #include "report/report_reading.h"
 #include "temp_folder.h"
 
@@ -42,6 +43,49 @@ TEST(ReportText, EncodingIsToldByTheBytes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(vsk::decodeReportText(c.bytes), c.text);
+    }
+}
+
+// Long texts are taken in runs of plain ASCII: each byte beyond ASCII, wherever it stands in
+// such a run, still becomes its own character.
+TEST(ReportText, EveryByteOfALongTextDecodedAsAlone)
+{
+    for (const std::string& padding : {std::string("ab"), std::string("Dolch, Schwert")}) {
+        std::string bytes;
+        std::string expected;
+        for (int b = 0; b < 256; ++b) {
+            const std::string one(1, static_cast<char>(b));
+            bytes += padding + one;
+            expected += padding + vsk::decodeReportText(one);
+        }
+        SCOPED_TRACE(padding);
+        EXPECT_EQ(vsk::decodeReportText(bytes), expected);
+        const std::string utf8 = padding + "Länge 🗡" + padding + "Ä";
+        EXPECT_EQ(vsk::decodeReportText(utf8), utf8);
+    }
+}
+
+TEST(ReportText, LinesEndAtEveryKindOfBreak)
+{
+    using Lines = std::vector<std::string_view>;
+    const struct {
+        const char* bytes;
+        Lines lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"\n", {""}},
+        {"\r\r", {"", ""}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\rb\nc\r\nd\n\re\r", {"a", "b", "c", "d", "", "e"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(vsk::detail::reportLinesOf(c.bytes).lines, c.lines);
     }
 }
 
