@@ -216,7 +216,7 @@ void Creatures::load(const CreatureSheet& s)
     const auto set = [](QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); };
     const auto tick = [](QCheckBox* box, int value) { box->setChecked(value != 0); };
     set(ui_.Text6, s.name);
-    setMultiLineText(ui_.Text1, QString::fromStdString(s.description));
+    setMultiLineText(ui_.Text1, s.description);
     tick(ui_.Check1, s.livesOnLand);
     tick(ui_.Check2, s.livesInWater);
     tick(ui_.Check3, s.livesInOtherSphere);
