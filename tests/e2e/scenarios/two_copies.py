@@ -5,7 +5,7 @@
 
 import os
 
-from xsession import Program, sanitizer_report
+from xsession import sanitizer_report
 
 
 def start_city(t, name, inhabitants, file_name):
@@ -22,7 +22,9 @@ def start_city(t, name, inhabitants, file_name):
 
 def run(t):
     first = t.program
-    second = Program(first.executable, t.session, t.cwd, t.work, os.path.join(t.work, "second.log"))
+    # The same kind of program as the first (under Wine: in the same Wine prefix, as two copies on
+    # one Windows machine).
+    second = type(first)(first.executable, t.session, t.cwd, t.work, os.path.join(t.work, "second.log"))
     try:
         both_copies(t, first, second)
     finally:
