@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "tests", "e2e
 
 import forms  # noqa: E402
 import scenario  # noqa: E402
+import wine as wine_e2e  # noqa: E402
 from scenario import DEFAULT_NOTICE, Scenario  # noqa: E402
 from xsession import Window, make_workdir  # noqa: E402
 from Xlib import X  # noqa: E402
@@ -37,6 +38,14 @@ class WineProgram:
         self.process = None  # the scenario's marker that the program still runs
         self.status = None   # its exit status is Wine's to know, not ours
         self.starter = None
+
+    # Waiting for the input to be handled waits under Wine also until the program went idle.
+    drained = wine_e2e.WineProgram.drained
+    arguments = []  # the shortcut's command line is the program's
+
+    def fault(self):
+        """What went wrong around the program that its windows do not show (none here)."""
+        return None
 
     def env(self):
         env = dict(self.session.env)
@@ -144,7 +153,8 @@ class InstalledScenario(Scenario):
         self.work = make_workdir("vsk-installed.")
         self.cwd = report_folder
         from xsession import XSession
-        self.session = XSession(self.work, log=self.log)
+        # Wine's session: its keymap, its unmanaged windows, its way of answering pings.
+        self.session = XSession(self.work, log=self.log, **wine_e2e.SESSION_OPTIONS)
         # The X server and the window manager start beside a loaded machine's other sessions: a
         # longer bound than the suite's own.
         start = self.session.start
