@@ -137,48 +137,9 @@ TEST(CreatureReport, EmptySheetWritesTheLabelsAlone)
 {
     TempFolder folder;
     const std::string bytes = reportOf(CreatureSheet{});
-    EXPECT_EQ(bytes, fileOf({
-                         creatureBanner(),
-                         "", "", "", "",
-                         "ALLGEMEINE KREATURINFORMATIONEN:",
-                         "",
-                         "NAME DER KREATUR: ",
-                         "BESCHREIBUNG DER KREATUR: ",
-                         "", "", "",
-                         "ALLGEMEINER LEBENSRAUM DER KREATUR:",
-                         "",
-                         "", "", "",
-                         "RASSE DER KREATUR:",
-                         "",
-                         "", "", "",
-                         "FÄHIGKEITEN DER KREATUR:",
-                         "",
-                         "", "", "",
-                         "INTELLIGENZGRAD:",
-                         "",
-                         "", "", "",
-                         "KÖRPERLICHE EIGENSCHAFTEN DER KREATUR:",
-                         "",
-                         "GRÖSSE DER KREATUR: ",
-                         "GESCHWINDIGKEIT DER KREATUR: ",
-                         "STÄRKE DER KREATUR: ",
-                         "AUSDAUER DER KREATUR: ",
-                         "", "", "",
-                         "KAMPFWERTE DER KREATUR:",
-                         "",
-                         "MUT DER KREATUR: ",
-                         "WAFFE1:  Schaden:  Attackewert: ",
-                         "WAFFE2:  Schaden:  Attackewert: ",
-                         "WAFFE3:  Schaden:  Attackewert: ",
-                         "WAFFE4:  Schaden:  Attackewert: ",
-                         "PARADEWERT: ",
-                         "RÜSTUNGSSCHUTZ: ",
-                         "MAGIERESISTENZ: ",
-                         "LEBENSENERGIE: ",
-                         "MONSTERKLASSE: ",
-                         "", "", "", "",
-                         "Diese Kreatur wurde von   erstellt.",
-                     }));
+    // An empty sheet is what a fresh form saves.
+    EXPECT_EQ(bytes, fileOf(freshCreatureReport()));
+
     const auto lines = splitLines(bytes);
     ASSERT_EQ(lines.size(), 58u);
     // The umlauts of the labels are single bytes.

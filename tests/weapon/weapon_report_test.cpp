@@ -103,34 +103,9 @@ TEST(WeaponReport, EmptySheetWritesTheLabelsAlone)
 {
     TempFolder folder;
     const std::string bytes = reportOf(WeaponSheet{});
-    EXPECT_EQ(bytes, fileOf({
-                         weaponBanner(),
-                         "", "", "", "",
-                         "GRUNDLEGENDE WAFFENINFORMATIONEN:",
-                         "",
-                         "WAFFENNAME:  ",
-                         "KATEGORIE DER WAFFE:  ",
-                         "LÄNGE DER WAFFE:  ",
-                         "GEWICHT DER WAFFE:   Unzen",
-                         "BESCHREIBUNG DER WAFFE:  ",
-                         "", "", "",
-                         "SPIELTECHNISCHE WERTE UND EIGENSCHAFTEN:",
-                         "",
-                         "SCHADEN DER WAFFE:  W+",
-                         "KÖRPERKRAFTZUSCHLAG:  KK-",
-                         "WAFFENVERGLEICH:   / ",
-                         "BRUCHFAKTOR:  ",
-                         "", "", "",
-                         "BESONDERE EIGENSCHAFTEN DER WAFFE:",
-                         "",
-                         "", "", "",
-                         "HANDELSTECHNISCHE EIGENSCHAFTEN DER WAFFE:",
-                         "",
-                         "PREIS DER WAFFE:   Silbertaler",
-                         "BESONDERHEITEN BEIM HANDEL MIT DIESER WAFFE:  ",
-                         "", "", "", "",
-                         "DIESE WAFFE WURDE VON     ERSTELLT.",
-                     }));
+    // What a fresh form saves, but for the category the form starts with.
+    EXPECT_EQ(bytes, fileOf(withLine(freshWeaponReport(), 8, "KATEGORIE DER WAFFE:  ")));
+
     const auto lines = splitLines(bytes);
     ASSERT_EQ(lines.size(), 38u);
     EXPECT_EQ(lines[7], "WAFFENNAME:  ");

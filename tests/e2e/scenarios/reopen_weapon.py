@@ -3,6 +3,7 @@
 # the report without a question.
 
 from reopening import open_through_the_dialog
+from weapon_sheet import type_the_weapon
 
 
 def run(t):
@@ -13,36 +14,7 @@ def run(t):
     armory = t.wait_for_window("VSK-Armory")
 
     # As the weapon scenario types it; the report is expected/weapon.txt.
-    t.type_text("Zwergische Streitaxt „Bärenbeißer“")
-    t.key("Tab"); t.type_text("120 cm")
-    t.key("Tab"); t.type_text("80")
-    t.key("Tab"); t.type_text("Eine schwere Axt aus Zwergenstahl.\nDer Griff ist mit Leder umwickelt.")
-    t.key("Tab"); t.type_text("2")
-    t.key("Tab"); t.type_text("4")
-    t.key("Tab"); t.type_text("3")
-    t.key("Tab"); t.type_text("5")
-    t.key("Tab"); t.type_text("3")
-    t.key("Tab")
-    for _ in range(14):
-        t.key("Down")
-    for _ in range(8):
-        t.key("Up")
-    t.key("Tab")
-    t.key("Tab"); t.key("space")
-    t.key("Tab")
-    t.key("Tab"); t.key("space")
-    t.key("Tab")
-    t.key("Tab"); t.key("space")
-    t.key("Tab"); t.key("space")
-    t.key("Tab"); t.type_text("450")
-    t.key("Tab"); t.type_text("Nur bei Schmieden in Dorngrimm erhältlich.\n"
-                              "Händler an der Straße verlangen einen Nachweis.")
-    t.key("Tab"); t.type_text("Bärenbeißer")
-    t.key("Tab"); t.type_text("7")
-    t.key("Tab")
-    t.key("Tab"); t.key("space")
-    t.key("Tab"); t.type_text("Jörg")
-    t.key("Tab"); t.type_text("Weißmüller")
+    type_the_weapon(t)
     t.click(armory, "Armory.Command1")
     box = t.wait_for_dialog("Hinweis")
     t.dismiss_dialog(box)
