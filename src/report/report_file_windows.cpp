@@ -48,14 +48,6 @@ bool isSharingViolation(unsigned long error)
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
-// After a failed _wfopen or _wopen.
-[[noreturn]] void failOpening(int error)
-{
-    if (error == EACCES && isSharingViolation(GetLastError()))
-        throw FileFailure{kHeldElsewhere};
-    failWith(error);
-}
-
 // After a failed MoveFileEx over target. The target was writable when the report began, so a
 // denied access without a write protection means another program has it open.
 [[noreturn]] void failReplacing(DWORD error, const std::wstring& target)
@@ -251,7 +243,7 @@ public:
         // Emptied by the open only when no other report holds it.
         file_ = openExclusive(name, L"wb");
         if (!file_)
-            failOpening(errno);
+            failWith(errno);  // openExclusive has told a file held by another apart already
         std::setvbuf(file_, nullptr, _IONBF, 0);
         key_ = keyOfFile(file_);
         mark_ = HeldMark(key_);

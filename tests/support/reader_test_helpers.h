@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "creature/creature_report.h"
@@ -14,16 +15,14 @@
 
 namespace vsk::test {
 
-// The bytes a writer makes of a sheet, through a channel of its own into a new file in the
-// current folder (the test's, removed with it). A wizard's channel: the lines are the same as
-// a one-click save's, without the disk flush that would make thousands of them slow.
+// The bytes a writer makes of a sheet through a channel of its own in MODE, into a new file in
+// the current folder (the test's, removed with it). A file emptied and written again is flushed
+// to disk at close by some file systems; a new one is not.
 template <class Sheet, class Write>
-std::string writtenQuickly(Write write, Sheet sheet)
+std::string writtenThrough(ReportChannel::Mode mode, Write write, Sheet sheet)
 {
     HeldFiles held;
-    ReportChannel channel(ReportChannel::Mode::Direct, held);
-    // A file emptied and written again is flushed to disk at close by some file systems; a
-    // new one is not.
+    ReportChannel channel(mode, held);
     static unsigned counter = 0;
     sheet.fileName = "bericht-" + std::to_string(++counter);
     write(channel, sheet);
@@ -31,18 +30,20 @@ std::string writtenQuickly(Write write, Sheet sheet)
     return readBytes(sheet.fileName + ".txt");
 }
 
-// The bytes of a one-click save of the sheet, through the mode the editors save with: a read
-// sheet saved again must give the hand-written report's bytes there too.
+// A wizard's channel: the lines are the same as a one-click save's, without the disk flush that
+// would make thousands of them slow.
+template <class Sheet, class Write>
+std::string writtenQuickly(Write write, Sheet sheet)
+{
+    return writtenThrough(ReportChannel::Mode::Direct, write, std::move(sheet));
+}
+
+// A one-click save, through the mode the editors save with: a read sheet saved again must give
+// the hand-written report's bytes there too.
 template <class Sheet, class Write>
 std::string savedAsTheEditorSaves(Write write, Sheet sheet)
 {
-    HeldFiles held;
-    ReportChannel channel(ReportChannel::Mode::Replace, held);
-    static unsigned counter = 0;
-    sheet.fileName = "gespeichert-" + std::to_string(++counter);
-    write(channel, sheet);
-    channel.closeAll();
-    return readBytes(sheet.fileName + ".txt");
+    return writtenThrough(ReportChannel::Mode::Replace, write, std::move(sheet));
 }
 
 inline std::string weaponReportOf(const WeaponSheet& sheet) { return writtenQuickly(writeWeaponReport, sheet); }
