@@ -165,10 +165,15 @@ void Armory::load(const WeaponSheet& s)
 {
     const auto set = [](QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); };
     set(ui_.Text1, s.name);
-    // A category from the list is selected as its entry, any other is taken as typed.
+    // A category from the list is selected as its entry, and shows as a chosen one does (an entry
+    // with a TAB from its start); any other is taken as typed.
     const QString category = QString::fromStdString(s.category);
-    ui_.Combo1->setCurrentIndex(ui_.Combo1->findText(category));
-    ui_.Combo1->setEditText(category);
+    const int entry = ui_.Combo1->findText(category);
+    ui_.Combo1->setCurrentIndex(-1);
+    if (entry >= 0)
+        ui_.Combo1->setCurrentIndex(entry);
+    else
+        ui_.Combo1->setEditText(category);
     set(ui_.Text2, s.length);
     set(ui_.Text3, s.weight);
     setMultiLineText(ui_.Text4, s.description);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,6 +135,8 @@ TEST_F(ReportOpeningTest, AWeaponOpenedFromTheMenuFillsEveryControlAndSavesTheSa
     EXPECT_EQ(c.Text5->text() + c.Text6->text() + c.Text7->text() + c.Text8->text() + c.Text9->text(), QStringLiteral("24353"));
     EXPECT_EQ(c.Combo1->currentText(), QStringLiteral("Scharfe Hiebwaffen\t"));
     EXPECT_EQ(c.Combo1->currentIndex(), 5);
+    // Shown from its start, as a chosen entry with a TAB is, not scrolled behind the TAB's gap.
+    EXPECT_EQ(c.Combo1->lineEdit()->cursorPosition(), 0);
     EXPECT_EQ(c.Text10->text(), QStringLiteral("450 Dukaten"));
     EXPECT_EQ(c.Text11->toPlainText(), QStringLiteral("Nur in Dorngrimm.\nMit Nachweis."));
     EXPECT_EQ(c.Text12->text(), QStringLiteral("Bärenbeißer"));
