@@ -49,6 +49,17 @@ options=(
   -DFEATURE_freetype=ON
   -DFEATURE_system_freetype=OFF
   -DFEATURE_style_windowsvista=ON
+  # What the program never uses: the Direct2D platform plugin (the windows plugin is the one
+  # shipped), image formats other than the built-in ones, PDF, ODF and Markdown, animations.
+  -DFEATURE_direct2d1_1=OFF
+  -DFEATURE_jpeg=OFF
+  -DFEATURE_gif=OFF
+  -DFEATURE_ico=OFF
+  -DFEATURE_movie=OFF
+  -DFEATURE_pdf=OFF
+  -DFEATURE_textodfwriter=OFF
+  -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF
 )
 
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)

@@ -70,6 +70,14 @@ status=0
 # Wine's console programs need no display; several at once share the one prefix.
 ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" -L windows || status=$?
 (cd "$run" && env "${wine_env[@]}" "${as[@]}" "$wineserver" -k) || true
+# CTest names a program's verdict only; what its cases skipped here (the POSIX-only ones) is said
+# from their output, which is kept beside the build (the next CTest run writes its own).
+cp "$build/Testing/Temporary/LastTest.log" "$build/windows-tests.log"
+skipped=$(grep -a -E '^\[  SKIPPED \] [^ ]+ \([0-9]+ ms\)' "$build/windows-tests.log" | awk '{print $4}' | sort -u)
+if [ -n "$skipped" ]; then
+  echo "Windows: $(wc -l <<< "$skipped") cases skipped here (their reasons in $build/windows-tests.log):"
+  sed 's/^/  /' <<< "$skipped"
+fi
 # The end-to-end scenarios against the deployed program, where the build has them: on a display
 # of their own, in prefixes of their own.
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L wine-e2e || status=$?

@@ -23,9 +23,7 @@ void FakeEditor::Form_Load()
 
 void defineFakeEditor(const char* name)
 {
-    forms::FormRegistry& registry = forms::FormRegistry::instance();
-    if (!registry.isDefined(QString::fromUtf8(name)))
-        registry.define(QString::fromUtf8(name), [name] { return new FakeEditor(name); });
+    forms::FormRegistry::instance().define(QString::fromUtf8(name), [name] { return new FakeEditor(name); });
 }
 
 long FakeRegistry::openKey(platform::RegKey root, const std::string& subKey, std::uint32_t access,

@@ -61,7 +61,7 @@ public:
     static inline std::vector<QString> visibleAtLoad;
 };
 
-// Registers FakeEditor under name unless a form of that name is defined already.
+// Registers FakeEditor under name, in place of the form an earlier case of the process defined there.
 void defineFakeEditor(const char* name);
 
 // A registry that holds what a test puts in, and counts keys opened and closed.
