@@ -36,7 +36,7 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 # and the Qt DLLs and plugins the test programs load. Wine needs no display for them.
 run=$(mktemp -d /tmp/vsk-windows-tests-XXXXXX)
 trap 'rm -rf "$run"' EXIT
-mkdir -p "$run/qt/bin"
+mkdir -p "$run/qt/bin" "$run/prefix"
 cp "$qt"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$run/qt/bin/"
 for dll in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
   cp "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$run/qt/bin/"
@@ -65,19 +65,19 @@ fi
 fonts_windows="Z:${run//\//\\}\\fonts"
 export VSK_WINE_RUN="$run" VSK_WINE="$wine" QT_QPA_FONTDIR="$fonts_windows"
 wine_env=(HOME="$run" WINEPREFIX="$run/prefix" WINEDEBUG=-all LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=")
-(cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" "${as[@]}" "$wine" wineboot --init >/dev/null 2>&1)
+in_prefix() { (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" "${as[@]}" "$@"); }
+# One Wine server for the whole run, and Wine's services started with the prefix, before any
+# case: each case's Wine then only connects (a tenth of a second) instead of starting a server
+# and services of its own (two seconds), and no case meets a server on its way out ("recvmsg:
+# Connection reset by peer"). The services keep what they were started with open: /dev/null,
+# not a case's output, which CTest would wait for.
+trap 'in_prefix "$wineserver" -k 2>/dev/null || true; rm -rf "$run"' EXIT
+in_prefix "$wineserver" -p
+in_prefix "$wine" wineboot --init </dev/null >/dev/null 2>&1
 status=0
 # Wine's console programs need no display; several at once share the one prefix.
 ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" -L windows || status=$?
-(cd "$run" && env "${wine_env[@]}" "${as[@]}" "$wineserver" -k) || true
-# CTest names a program's verdict only; what its cases skipped here (the POSIX-only ones) is said
-# from their output, which is kept beside the build (the next CTest run writes its own).
-cp "$build/Testing/Temporary/LastTest.log" "$build/windows-tests.log"
-skipped=$(grep -a -E '^\[  SKIPPED \] [^ ]+ \([0-9]+ ms\)' "$build/windows-tests.log" | awk '{print $4}' | sort -u)
-if [ -n "$skipped" ]; then
-  echo "Windows: $(wc -l <<< "$skipped") cases skipped here (their reasons in $build/windows-tests.log):"
-  sed 's/^/  /' <<< "$skipped"
-fi
+in_prefix "$wineserver" -k || true
 # The end-to-end scenarios against the deployed program, where the build has them: on a display
 # of their own, in prefixes of their own.
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L wine-e2e || status=$?

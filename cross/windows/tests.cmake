@@ -1,5 +1,5 @@
-# The tests cross-built for Windows: GoogleTest from Debian's sources; every test program runs
-# whole in one Wine process (see run-tests.sh and wine-run.sh).
+# The tests cross-built for Windows: GoogleTest from Debian's sources; every test case runs in a
+# Wine process of its own, as CTest runs them on Linux (see run-tests.sh and wine-run.sh).
 set(GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources (Debian's googletest package)")
 block()
   set(CMAKE_AUTOMOC OFF)
@@ -8,33 +8,13 @@ block()
 endblock()
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+include(GoogleTest)
 
-# Starting Wine takes longer than most cases do, so a program's cases share one Wine process
-# instead of one each as on Linux. A case that needs a process of its own (the target property
-# VSK_CASES_APART, which vsk_add_test sets) runs in one more and is left out of the whole run.
-# All share one prefix and so one registry, which some cases write and remove again: the runs of
-# one program go one after another. A filter that matches no case fails rather than passes.
+# The cases are listed when the tests run, under Wine in the run's prefix, not at build time;
+# each carries the label the Windows run selects. All share one prefix and so one registry, which
+# some cases write and remove again: the cases of one program run one after another.
 function(gtest_discover_tests target)
-  cmake_parse_arguments(ARG "" "DISCOVERY_TIMEOUT;TIMEOUT" "PROPERTIES" ${ARGN})
-  get_target_property(apart ${target} VSK_CASES_APART)
-  if(NOT apart)
-    set(apart "")
-  endif()
-  set(runs ${target})
-  if(apart)
-    list(JOIN apart ":" filter)
-    add_test(NAME ${target} COMMAND ${target} --gtest_filter=-${filter})
-  else()
-    add_test(NAME ${target} COMMAND ${target})
-  endif()
-  foreach(case IN LISTS apart)
-    add_test(NAME ${target}.${case} COMMAND ${target} --gtest_filter=${case})
-    list(APPEND runs ${target}.${case})
-  endforeach()
-  if(ARG_PROPERTIES)
-    set_tests_properties(${runs} PROPERTIES ${ARG_PROPERTIES})
-  endif()
-  # Set last, over the per-case limit the Linux registration passes: a whole program takes longer.
-  set_tests_properties(${runs} PROPERTIES LABELS windows RESOURCE_LOCK ${target} TIMEOUT 1800
-                       FAIL_REGULAR_EXPRESSION "Running 0 tests")
+  cmake_parse_arguments(ARG "" "" "PROPERTIES" ${ARGN})
+  _gtest_discover_tests(${target} ${ARG_UNPARSED_ARGUMENTS} DISCOVERY_MODE PRE_TEST
+                        PROPERTIES LABELS windows RESOURCE_LOCK ${target} ${ARG_PROPERTIES})
 endfunction()

@@ -180,5 +180,8 @@ class WineProgram(Program):
 
     def end_prefix(self):
         if os.path.isdir(self.prefix):
-            subprocess.run([WINESERVER, "-k"], env=_quiet_env(self.prefix, self.tmp),
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # Gone, not going: a program started next in this prefix would otherwise connect to
+            # the server on its way out and fail ("recvmsg: Connection reset by peer").
+            for option in ("-k", "-w"):
+                subprocess.run([WINESERVER, option], env=_quiet_env(self.prefix, self.tmp),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
