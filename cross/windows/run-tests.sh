@@ -66,14 +66,20 @@ fonts_windows="Z:${run//\//\\}\\fonts"
 export VSK_WINE_RUN="$run" VSK_WINE="$wine" QT_QPA_FONTDIR="$fonts_windows"
 wine_env=(HOME="$run" WINEPREFIX="$run/prefix" WINEDEBUG=-all LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=")
 in_prefix() { (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" "${as[@]}" "$@"); }
-# One Wine server for the whole run, and Wine's services started with the prefix, before any
-# case: each case's Wine then only connects (a tenth of a second) instead of starting a server
-# and services of its own (two seconds), and no case meets a server on its way out ("recvmsg:
-# Connection reset by peer"). The services keep what they were started with open: /dev/null,
-# not a case's output, which CTest would wait for.
+# The prefix is made first, by a server that ends when wineboot is done: wineboot starts Wine's
+# system processes anew once the prefix is set up, and a server kept alive would keep both sets
+# (two service managers; the desktop then waits 10 s for an RPC service that never answers, and
+# every case with it).
 trap 'in_prefix "$wineserver" -k 2>/dev/null || true; rm -rf "$run"' EXIT
-in_prefix "$wineserver" -p
 in_prefix "$wine" wineboot --init </dev/null >/dev/null 2>&1
+in_prefix "$wineserver" -w
+# Then one server for the whole run, and the system processes started in it before any case:
+# each case's Wine then only connects (a tenth of a second) instead of starting a server and
+# services of its own (two seconds), and no case meets a server on its way out ("recvmsg:
+# Connection reset by peer"). What they were started with stays open in them: /dev/null, not a
+# case's output, which CTest would wait for.
+in_prefix "$wineserver" -p </dev/null >/dev/null 2>&1
+in_prefix "$wine" wineboot </dev/null >/dev/null 2>&1
 status=0
 # Wine's console programs need no display; several at once share the one prefix.
 ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" -L windows || status=$?
