@@ -26,5 +26,11 @@ for name in $(compgen -e); do
   case "$name" in QT_*) qt_env+=("WINE$name=${!name}") ;; esac
 done
 # Wine takes its ANSI code page from the locale: Windows-1252 here, as on a German Windows.
-exec env -u DISPLAY -u WAYLAND_DISPLAY HOME="$run" WINEPREFIX="$run/prefix" WINEDEBUG="${WINEDEBUG:--all}" \
-  LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=" "${qt_env[@]}" "${as[@]}" "$VSK_WINE" "$copy" "$@"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY HOME="$run" WINEPREFIX="$run/prefix" WINEDEBUG="${WINEDEBUG:--all}" \
+  LC_ALL=C.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=" "${qt_env[@]}" "${as[@]}" "$VSK_WINE" "$copy" "$@" || status=$?
+# Wine's own messages are off: a program that ends before it writes a word still says how it ended.
+if [ "$status" -ne 0 ]; then
+  echo "wine-run.sh: $(basename "$program") $* ended with status $status" >&2
+fi
+exit "$status"
