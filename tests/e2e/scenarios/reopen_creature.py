@@ -2,6 +2,7 @@
 # a two-line description, saved and its editor closed; opened again by Ctrl+O, one value changed,
 # saved: every other line as before.
 
+from creature_sheet import fill_the_creature
 from reopening import open_through_the_dialog
 
 
@@ -12,24 +13,7 @@ def run(t):
     t.click(title, "CreaturesTitel.Command1")
     c = t.wait_for_window("VSK-Creatures")
 
-    # As the creature scenario fills it; the report is expected/creature.txt.
-    t.type_text("Ein bleiches Leuchten über dem Moor.\nEr lockt Wanderer ins Verderben.")
-    t.fill(c, "Creatures.Text6", "Sumpfgeist von Mühlbach")
-    t.click(c, "Creatures.Check2")
-    t.click(c, "Creatures.Check3")
-    t.fill(c, "Creatures.Text31", "Nebelbänke")
-    t.click(c, "Creatures.Check10")
-    t.click(c, "Creatures.Check11")
-    t.click(c, "Creatures.Check15")
-    t.fill(c, "Creatures.Text29", "Kann durch Wände gleiten")
-    t.click(c, "Creatures.Option2")
-    t.click(c, "Creatures.Option6")
-    for control, text in (("Text5", "12"), ("Text2", "1,80 m"), ("Text3", "schnell"), ("Text4", "3"),
-                          ("Text20", "45"), ("Text24", "20"), ("Text7", "Eisige Berührung"),
-                          ("Text11", "1W+2"), ("Text15", "14"), ("Text19", "0"), ("Text23", "2"),
-                          ("Text21", "18"), ("Text22", "35"), ("Text25", "15"), ("Text27", "Grete"),
-                          ("Text28", "Großmann"), ("Text26", "sumpfgeist")):
-        t.fill(c, f"Creatures.{control}", text)
+    fill_the_creature(t, c)
     t.click(c, "Creatures.Command1")
     box = t.wait_for_dialog("VSK-Creatures", c)
     t.dismiss_dialog(box)
