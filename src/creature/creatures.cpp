@@ -207,7 +207,6 @@ Creatures::Creatures(ReportChannel& channel) : Form(kProperties, kControls), cha
 {
     wrapCaption(ui_.Command1);
     connect(ui_.Command1, &QPushButton::clicked, this, &Creatures::Command1_Click);
-    forms::watchChanges(this, [this] { changed_ = true; });
     forms::acceptFileDrops(this);
 }
 
@@ -271,7 +270,12 @@ void Creatures::load(const CreatureSheet& s)
     set(ui_.Text26, s.fileName);
     set(ui_.Text27, s.authorFirstName);
     set(ui_.Text28, s.authorLastName);
-    changed_ = false;
+    forms::markUnchanged(this);
+}
+
+bool Creatures::hasUnsavedChanges() const
+{
+    return forms::hasUnsavedChanges(this);
 }
 
 std::string Creatures::reportFileName() const
@@ -341,11 +345,11 @@ CreatureSheet Creatures::sheet() const
 void Creatures::Command1_Click()
 {
     const QString title = QString::fromUtf8(kTitle);
-    if (!forms::mayReplace(this, textOf(ui_.Text26), ReportKind::Creature, title))
+    if (!forms::mayReplace(this, channel_, textOf(ui_.Text26), ReportKind::Creature, title))
         return;
     if (!forms::writeOrWarn(this, title, [&] { writeCreatureReport(channel_, sheet()); }))
         return;
-    changed_ = false;
+    forms::markUnchanged(this);
     forms::inform(this, QStringLiteral("Ihre Kreatur wurde erfolgreich gespeichert !!!"), title);
 }
 

@@ -91,8 +91,8 @@ public:
     // Every control as the sheet holds it, the file-name box too: a saved creature opened again.
     // Counts as unchanged afterwards.
     void load(const CreatureSheet& sheet);
-    // A value changed since the form opened, was loaded or saved.
-    bool hasUnsavedChanges() const { return changed_; }
+    // A value differs from what the form held when it opened, was loaded or saved.
+    bool hasUnsavedChanges() const;
     // The file a save writes: the file-name box + ".txt".
     std::string reportFileName() const;
 
@@ -101,7 +101,6 @@ public:
 private:
     ReportChannel& channel_;
     Controls ui_;
-    bool changed_ = false;
 };
 
 // The channel the creature editor saves through; the application installs it before the editor

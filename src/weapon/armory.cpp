@@ -157,7 +157,6 @@ Armory::Armory(ReportChannel& channel) : Form(kProperties, kControls), channel_(
 
     connect(ui_.Text12, &QLineEdit::textChanged, this, &Armory::Text12_Change);
     connect(ui_.Command1, &QPushButton::clicked, this, &Armory::Command1_Click);
-    forms::watchChanges(this, [this] { changed_ = true; });
     forms::acceptFileDrops(this);
 }
 
@@ -197,7 +196,12 @@ void Armory::load(const WeaponSheet& s)
     set(ui_.Text12, s.fileName);
     set(ui_.Text14, s.authorFirstName);
     set(ui_.Text15, s.authorLastName);
-    changed_ = false;
+    forms::markUnchanged(this);
+}
+
+bool Armory::hasUnsavedChanges() const
+{
+    return forms::hasUnsavedChanges(this);
 }
 
 std::string Armory::reportFileName() const
@@ -243,7 +247,7 @@ void Armory::Text12_Change()
 
 void Armory::Command1_Click()
 {
-    if (!forms::mayReplace(this, textOf(ui_.Text12), ReportKind::Weapon, QString::fromUtf8(kTitle)))
+    if (!forms::mayReplace(this, channel_, textOf(ui_.Text12), ReportKind::Weapon, QString::fromUtf8(kTitle)))
         return;
     const bool saved = forms::writeOrWarn(this, QString::fromUtf8(kTitle), [&] {
         writeWeaponReport(channel_, sheet());
@@ -252,7 +256,7 @@ void Armory::Command1_Click()
     });
     if (!saved)
         return;
-    changed_ = false;
+    forms::markUnchanged(this);
     forms::inform(this, QStringLiteral("Die Waffe wurde erfolgreich erstellt und gespeichert."), QStringLiteral("Hinweis"));
 }
 

@@ -61,8 +61,8 @@ public:
     // Every control as the sheet holds it, the file-name box too: a saved weapon opened again.
     // Counts as unchanged afterwards.
     void load(const WeaponSheet& sheet);
-    // A value changed since the form opened, was loaded or saved.
-    bool hasUnsavedChanges() const { return changed_; }
+    // A value differs from what the form held when it opened, was loaded or saved.
+    bool hasUnsavedChanges() const;
     // The file a save writes: the file-name box + ".txt".
     std::string reportFileName() const;
 
@@ -72,7 +72,6 @@ public:
 private:
     ReportChannel& channel_;
     Controls ui_;
-    bool changed_ = false;
 };
 
 // The channel the weapon editor saves through; the application installs it before the editor
