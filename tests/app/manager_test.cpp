@@ -264,7 +264,7 @@ TEST_F(ManagerTest, HelpMessageChangesNothingAndCanBeShownAgain)
 
 class CountingForm : public forms::Form {
 public:
-    CountingForm() : Form({"Counting", "Zähler", 3000, 2000}, {}) {}
+    CountingForm() : Form({"Counting", "Zähler", 3000, 2000}, forms::ControlTable{}) {}
     void Form_Unload(bool&) override { ++unloads; }
     static inline int unloads = 0;
 };
@@ -331,9 +331,9 @@ TEST_F(ManagerTest, QuitNamesTheEditorsHoldingUnsavedValuesFirst)
             forms::FormRegistry::instance().resetEnding();
             const int quitsBefore = quitCount();
             auto* weapon = qobject_cast<Armory*>(forms::open("Armory"));
-            weapon->ui().Text1->setText(QStringLiteral("Langschwert"));
+            weapon->ui().name->setText(QStringLiteral("Langschwert"));
             auto* creature = qobject_cast<Creatures*>(forms::open("Creatures"));
-            creature->ui().Text6->setText(QStringLiteral("Bär"));
+            creature->ui().name->setText(QStringLiteral("Bär"));
             Manager* m = openManager();
 
             recorder_.answer({yes});
@@ -351,7 +351,7 @@ TEST_F(ManagerTest, QuitNamesTheEditorsHoldingUnsavedValuesFirst)
             } else {
                 EXPECT_TRUE(messages().empty());
                 EXPECT_EQ(quitCount(), quitsBefore);
-                EXPECT_EQ(weapon->ui().Text1->text(), QStringLiteral("Langschwert"));
+                EXPECT_EQ(weapon->ui().name->text(), QStringLiteral("Langschwert"));
                 EXPECT_TRUE(creature->isVisible());
                 forms::FormRegistry::instance().discardAll();
             }
@@ -363,12 +363,12 @@ TEST_F(ManagerTest, QuitNamesTheEditorsHoldingUnsavedValuesFirst)
     recorder_.clear();
     forms::FormRegistry::instance().resetEnding();
     auto* weapon = qobject_cast<Armory*>(forms::open("Armory"));
-    weapon->ui().Text1->setText(QStringLiteral("Langschwert"));
-    weapon->ui().Text1->clear();
+    weapon->ui().name->setText(QStringLiteral("Langschwert"));
+    weapon->ui().name->clear();
     auto* creature = qobject_cast<Creatures*>(forms::open("Creatures"));
-    creature->ui().Text6->setText(QStringLiteral("Bär"));
-    creature->ui().Text26->setText(QStringLiteral("bär"));
-    QTest::mouseClick(creature->ui().Command1, Qt::LeftButton);
+    creature->ui().name->setText(QStringLiteral("Bär"));
+    creature->ui().fileName->setText(QStringLiteral("bär"));
+    QTest::mouseClick(creature->ui().save, Qt::LeftButton);
     recorder_.clear();
     QTest::mouseClick(openManager()->button("Command3"), Qt::LeftButton);
     EXPECT_TRUE(recorder_.questions().empty());
