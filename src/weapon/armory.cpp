@@ -245,11 +245,8 @@ void Armory::Command1_Click()
 {
     if (!forms::mayReplace(this, textOf(ui_.Text12), ReportKind::Weapon, QString::fromUtf8(kTitle)))
         return;
-    const bool saved = forms::writeOrWarn(this, QString::fromUtf8(kTitle), [&] {
-        writeWeaponReport(channel_, sheet());
-        // Committed before the confirmation: a report that fails at its end is never announced as saved.
-        channel_.closeAll();
-    });
+    // The writer commits before it returns: a report that fails at its end is never announced as saved.
+    const bool saved = forms::writeOrWarn(this, QString::fromUtf8(kTitle), [&] { writeWeaponReport(channel_, sheet()); });
     if (!saved)
         return;
     changed_ = false;
