@@ -418,10 +418,12 @@ std::optional<std::string_view> LineRules::value(std::size_t i, std::string_view
     if (!lenient_)
         return std::nullopt;
     if (!suffix.empty()) {
+        // A unit's own trailing spaces (the building's "erstellt. ") go with the line's.
         line = trimmedRight(line);
-        if (!endsWith(line, suffix))
+        const std::string_view bareSuffix = trimmedRight(suffix);
+        if (!endsWith(line, bareSuffix))
             return std::nullopt;
-        line.remove_suffix(suffix.size());
+        line.remove_suffix(bareSuffix.size());
     }
     if (startsWith(line, label))
         return line.substr(label.size());
