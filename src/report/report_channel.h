@@ -23,6 +23,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "report/file_stamp.h"
 
 namespace vsk {
 
@@ -107,6 +110,11 @@ public:
     // The file name of the open report ("" when closed).
     const std::string& fileName() const { return fileName_; }
 
+    // The file this channel last committed, or the one its editor last read (remember): what
+    // the editor may replace without asking. A wizard's file is remembered once it is closed.
+    const FileStamp& lastFile() const { return lastFile_; }
+    void remember(FileStamp stamp) { lastFile_ = std::move(stamp); }
+
 private:
     void writeOut();
     [[noreturn]] void fail(const std::string& reason);
@@ -119,6 +127,7 @@ private:
     std::string fileName_;  // as the user named it: baseName + ".txt"
     std::string heldKey_;
     std::string buffer_;  // Direct: lines not yet written; Replace: the whole report
+    FileStamp lastFile_;
 };
 
 // Windows-1252 bytes of a UTF-8 text; a character Windows-1252 lacks becomes one '?'.
