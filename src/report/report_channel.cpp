@@ -170,6 +170,14 @@ void ReportChannel::close()
     discard();
 }
 
+void ReportChannel::abandon()
+{
+    if (direct_)
+        close();
+    else
+        discard();
+}
+
 void ReportChannel::closeAll()
 {
     std::optional<ReportError> first;
