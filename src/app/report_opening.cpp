@@ -1,6 +1,5 @@
 #include "app/report_opening.h"
 
-#include <QLineEdit>
 
 #include <filesystem>
 #include <system_error>
@@ -66,13 +65,6 @@ ReportChannels*& openingChannels()
     return channels;
 }
 
-// A loaded box shows the start of its text, as one does that was never typed into.
-void showStarts(QWidget* editor)
-{
-    for (QLineEdit* box : editor->findChildren<QLineEdit*>())
-        box->setCursorPosition(0);
-}
-
 // The editor comes up filled from sheet, unless it holds values the user has not saved and
 // wants to keep. asked: the user has already agreed to lose them.
 template <class Editor, class Sheet>
@@ -90,7 +82,7 @@ void fill(QWidget* window, const QString& formName, const QString& editorTitle, 
     sheet.fileName = reportBaseName(path);
     auto* editor = qobject_cast<Editor*>(forms::open(formName));
     editor->load(sheet);
-    showStarts(editor);
+    forms::showStartOfEveryBox(editor);
     if (channel)
         channel->remember(FileStamp::of(path.toStdString(), bytes));
 }
