@@ -101,6 +101,12 @@ bool showingAlready(QWidget* window, const QString& formName, const QString& edi
     if (!channel || !channel->lastFile().isFileOf(file))
         return false;
     if (channel->lastFile().changedAt(file)) {
+        // What cannot be read is not offered: the opening's warning says why.
+        try {
+            readReportFile(file);
+        } catch (const ReportFormatError&) {
+            return false;
+        }
         QString question = forms::changedOnDiskText(file);
         if (open->hasUnsavedChanges())
             question += QStringLiteral(" Die Änderungen im Fenster %1, die noch nicht gespeichert sind, gehen beim Laden verloren.").arg(editorTitle);
