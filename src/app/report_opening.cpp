@@ -5,11 +5,13 @@
 
 #include <QDir>
 
+#include "city/city_pages.h"
 #include "creature/creature_report.h"
 #include "creature/creatures.h"
 #include "forms/form_registry.h"
 #include "forms/messages.h"
 #include "forms/replace_question.h"
+#include "house/house_pages.h"
 #include "report/report_reading.h"
 #include "weapon/armory.h"
 #include "weapon/weapon_report.h"
@@ -106,20 +108,27 @@ void openReport(QWidget* window, const QString& path)
 
     try {
         const std::string bytes = readReportFile(file);
-        switch (const ReportKind kind = reportKindOf(bytes)) {
+        switch (reportKindOf(bytes)) {
         case ReportKind::Weapon:
             fill<Armory>(window, QStringLiteral("Armory"), QStringLiteral("VSK-Armory"), path, readWeaponReport(bytes));
             return;
         case ReportKind::Creature:
             fill<Creatures>(window, QStringLiteral("Creatures"), QStringLiteral("VSK-Creatures"), path, readCreatureReport(bytes));
             return;
-        case ReportKind::City:
-        case ReportKind::House:
-            refuse(window, path,
-                   QStringLiteral("Sie enthält einen %1. Öffnen lassen sich nur Waffen- und Kreaturenberichte.").arg(forms::reportKindText(kind)));
+        case ReportKind::City: {
+            CitySheet sheet = readCityReport(bytes);
+            sheet.fileName = reportBaseName(path);
+            openCityReport(window, sheet);
             return;
+        }
+        case ReportKind::House: {
+            HouseSheet sheet = readHouseReport(bytes);
+            sheet.fileName = reportBaseName(path);
+            openHouseReport(window, sheet);
+            return;
+        }
         case ReportKind::Unknown:
-            refuse(window, path, QStringLiteral("Sie enthält keinen Waffen- oder Kreaturenbericht der VSK-Utilities."));
+            refuse(window, path, QStringLiteral("Sie enthält keinen Bericht der VSK-Utilities."));
             return;
         }
     } catch (const ReportFormatError& error) {

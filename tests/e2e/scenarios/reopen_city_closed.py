@@ -22,7 +22,7 @@ def run(t):
     t.click(p, "City2.Command2")
     p = t.wait_for_page("City3", opened=True)
     t.click_close_box(p)
-    box = t.wait_for_dialog("VSK-City")
+    box = t.wait_for_dialog("VSK-City", p)
     t.expect_icon(box, "info")
     t.dismiss_dialog(box)
     t.expect_no_window("VSK-City")
