@@ -236,7 +236,7 @@ void City::Command1_Click()
             warn(this, kBusy, kTitle);
             return;
         }
-        if (!mayReplace(this, textOf(ui_.Text3), ReportKind::City, kTitle))
+        if (!mayReplace(this, wizard_.channel(), textOf(ui_.Text3), ReportKind::City, kTitle))
             return;
         editing.sheet.name = textOf(ui_.Text1);
         editing.sheet.inhabitants = textOf(ui_.Text2);
@@ -246,7 +246,7 @@ void City::Command1_Click()
         return;
     }
     // A report in progress is refused by the start itself; nothing is replaced then.
-    if (!wizard_.inProgress() && !mayReplace(this, textOf(ui_.Text3), ReportKind::City, kTitle))
+    if (!wizard_.inProgress() && !mayReplace(this, wizard_.channel(), textOf(ui_.Text3), ReportKind::City, kTitle))
         return;
     wizard_.start<CityReport>(
         this, [&](CityReport& report) { report.begin(textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3)); }, QStringLiteral("City2"));
@@ -374,11 +374,15 @@ void City4::Command1_Click()
         sheet.authorFirstName = firstName;
         sheet.authorLastName = lastName;
         sheet.pagesWritten = 4;
+        // A file changed behind the wizard's back since it was opened is replaced only on Ja.
+        if (!mayReplace(this, installed(), sheet.fileName, ReportKind::City, kTitle))
+            return;
         // Written aside and put in place at once, as a one-click editor saves: a failure leaves the
         // file as it was and the page open to try again.
         if (!writeOrWarn(this, kTitle, [&] {
                 ReportChannel aside(ReportChannel::Mode::Replace, installed().heldFiles());
                 writeCityReport(aside, sheet);
+                installed().remember(aside.lastFile());
             }))
             return;
         editing = {};
@@ -403,12 +407,12 @@ void City4::Form_Unload(bool&)
     wizard_.abandon(this);
 }
 
-void openCityReport(QWidget* window, const CitySheet& sheet)
+bool openCityReport(QWidget* window, const CitySheet& sheet)
 {
     FormRegistry& registry = FormRegistry::instance();
     if (installed().isOpen() || opened() || pagesLoadedAfterTheFirst()) {
         warn(window, kBusy, kTitle);
-        return;
+        return false;
     }
     const QString file = QStringLiteral("„%1“").arg(shownFileName(sheet.fileName + ".txt"));
     // A hidden page 1 holds what an abandoned report wrote already; only one on screen can hold
@@ -420,7 +424,7 @@ void openCityReport(QWidget* window, const CitySheet& sheet)
                             "Datei %1 zu öffnen?")
                  .arg(file),
              kTitle))
-        return;
+        return false;
     if (sheet.finished()) {
         editing = {CityEditing::Kind::Opened, sheet};
         registry.unload(QStringLiteral("City"));
@@ -428,7 +432,7 @@ void openCityReport(QWidget* window, const CitySheet& sheet)
         fillBox(first->ui().Text1, sheet.name);
         fillBox(first->ui().Text2, sheet.inhabitants);
         fillBox(first->ui().Text3, sheet.fileName);
-        return;
+        return true;
     }
     if (!ask(window,
              QStringLiteral("Die Stadt in der Datei %1 ist nicht fertiggestellt: sie endet nach Seite %2 des Assistenten. Soll sie "
@@ -437,10 +441,10 @@ void openCityReport(QWidget* window, const CitySheet& sheet)
                  .arg(file)
                  .arg(sheet.pagesWritten),
              kTitle))
-        return;
+        return false;
     // What the file holds is written back as the wizard wrote it, and the wizard goes on from there.
     if (!writeOrWarn(window, kTitle, [&] { CityReport{installed()}.resume(sheet); }))
-        return;
+        return false;
     editing = {CityEditing::Kind::Continued, sheet};
     registry.unload(QStringLiteral("City"));
     auto* first = static_cast<City*>(registry.load(QStringLiteral("City")));
@@ -448,6 +452,7 @@ void openCityReport(QWidget* window, const CitySheet& sheet)
     fillBox(first->ui().Text2, sheet.inhabitants);
     fillBox(first->ui().Text3, sheet.fileName);
     registry.open(QStringLiteral("City%1").arg(sheet.pagesWritten + 1));
+    return true;
 }
 
 void setCityChannel(ReportChannel* channel)

@@ -140,6 +140,7 @@ void defineCityForms();
 // stopped on the way goes on, after a question, at the page after what its file holds, and the
 // rest is written on as a fresh city writes it. A city in progress is not disturbed: the
 // opening is refused with a message. Messages go to window.
-void openCityReport(QWidget* window, const CitySheet& sheet);
+// True when the wizard took the report.
+bool openCityReport(QWidget* window, const CitySheet& sheet);
 
 }  // namespace vsk

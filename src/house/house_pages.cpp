@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "forms/messages.h"
+#include "forms/opening.h"
 #include "forms/form_registry.h"
 #include "forms/replace_question.h"
 #include "forms/widgets.h"
@@ -219,7 +220,7 @@ void House::Command1_Click()
             warn(this, kBusy, kTitle);
             return;
         }
-        if (!mayReplace(this, textOf(ui_.Text3), ReportKind::House, kTitle))
+        if (!mayReplace(this, wizard_.channel(), textOf(ui_.Text3), ReportKind::House, kTitle))
             return;
         editing.sheet.fileName = textOf(ui_.Text3);
         if (continuing() && !writeOrWarn(this, kTitle, [] { HouseReport{installed()}.resume(editing.sheet); }))
@@ -229,7 +230,7 @@ void House::Command1_Click()
         return;
     }
     // A report in progress is refused by the start itself; nothing is replaced then.
-    if (!wizard_.inProgress() && !mayReplace(this, textOf(ui_.Text3), ReportKind::House, kTitle))
+    if (!wizard_.inProgress() && !mayReplace(this, wizard_.channel(), textOf(ui_.Text3), ReportKind::House, kTitle))
         return;
     wizard_.start<HouseReport>(this, [&](HouseReport& report) { report.begin(textOf(ui_.Text3)); }, QStringLiteral("House2"));
 }
@@ -343,11 +344,14 @@ void House4::Command2_Click()
         sheet.authorFirstName = firstName;
         sheet.authorLastName = lastName;
         sheet.pagesWritten = 4;
+        if (!mayReplace(this, installed(), sheet.fileName, ReportKind::House, kTitle))
+            return;
         // Written aside and put in place at once: a failure leaves the file as it was and the
         // page open to try again.
         if (!writeOrWarn(this, kTitle, [&] {
                 ReportChannel aside(ReportChannel::Mode::Replace, installed().heldFiles());
                 writeHouseReport(aside, sheet);
+                installed().remember(aside.lastFile());
             }))
             return;
     } else if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.finish(firstName, lastName); })) {
@@ -356,6 +360,13 @@ void House4::Command2_Click()
     }
     editing = {};
     inform(this, QStringLiteral("Das Gebäude wurde erfolgreich gespeichert !!!"), kTitle);
+    // The finish ends the program, but not over another editor's unsaved values: kept, the house
+    // wizard is over and the rest goes on.
+    if (!mayEndProgram(this, kTitle)) {
+        unload(QStringLiteral("House4"));
+        unload(QStringLiteral("House"));
+        return;
+    }
     endProgram();
 }
 
@@ -369,12 +380,12 @@ void House4::Form_Unload(bool&)
     wizard_.abandon(this);
 }
 
-void openHouseReport(QWidget* window, const HouseSheet& sheet)
+bool openHouseReport(QWidget* window, const HouseSheet& sheet)
 {
     FormRegistry& registry = FormRegistry::instance();
     if (installed().isOpen() || opened() || continuing() || pagesLoadedAfterTheFirst()) {
         warn(window, kBusy, kTitle);
-        return;
+        return false;
     }
     const QString file = QStringLiteral("„%1“").arg(shownFileName(sheet.fileName + ".txt"));
     // A hidden page 1 holds what an abandoned report wrote already; only one on screen can hold
@@ -386,7 +397,7 @@ void openHouseReport(QWidget* window, const HouseSheet& sheet)
                             "Datei %1 zu öffnen?")
                  .arg(file),
              kTitle))
-        return;
+        return false;
     if (!sheet.finished() &&
         !ask(window,
              QStringLiteral("Das Gebäude in der Datei %1 ist nicht fertiggestellt: es endet nach Seite %2 des Assistenten. Soll es "
@@ -395,13 +406,14 @@ void openHouseReport(QWidget* window, const HouseSheet& sheet)
                  .arg(file)
                  .arg(sheet.pagesWritten),
              kTitle))
-        return;
+        return false;
     editing = {sheet.finished() ? HouseEditing::Kind::Opened : HouseEditing::Kind::Continued, sheet};
     registry.unload(QStringLiteral("House"));
     auto* first = static_cast<House*>(registry.open(QStringLiteral("House")));
     fillBox(first->ui().Text1, sheet.authorFirstName);
     fillBox(first->ui().Text2, sheet.authorLastName);
     fillBox(first->ui().Text3, sheet.fileName);
+    return true;
 }
 
 void setHouseChannel(ReportChannel* channel)

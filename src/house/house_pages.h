@@ -132,6 +132,7 @@ void defineHouseForms();
 // asks for the author's names (the file holds them only at its end), and its Ok writes back what
 // the file holds and goes on at the page after. A building in progress is not disturbed: the
 // opening is refused with a message. Messages go to window.
-void openHouseReport(QWidget* window, const HouseSheet& sheet);
+// True when the wizard took the report.
+bool openHouseReport(QWidget* window, const HouseSheet& sheet);
 
 }  // namespace vsk
