@@ -2,14 +2,12 @@
 
 #include <stdexcept>
 
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "city/city_report.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
 #include "forms/replace_question.h"
-#include "forms/widgets.h"
 #include "forms/wizard.h"
 
 namespace vsk {
@@ -19,84 +17,6 @@ namespace {
 using namespace vsk::forms;
 
 const QString kTitle = QStringLiteral("VSK-City");
-
-FormProperties pageWindow(const char* name, int clientWidth, int clientHeight)
-{
-    return FormProperties{name, "VSK-City", clientWidth, clientHeight, pictures::Tool::City, Placement::Centred, Border::Sizable};
-}
-
-// clang-format off
-const ControlTable kPage1 = {
-    // name       kind                 in        caption                                                   Left  Top   Width Height TabIndex
-    {"Label1",   Kind::Label,         "",       "Willkommen bei VSK-City. Das Programm ist wie ein Assistent aufgebaut, sie müssen also nur das eingeben, was das Programm gerade verlangt.",
-                                                                                                              0,    0, 4695,  615, 0},
-    {"Frame1",   Kind::Frame,         "",       "Grundlegende Stadtinformationen",                           0,  720, 4695, 2175, 1},
-    {"Label2",   Kind::Label,         "Frame1", "Name der Stadt:",                                         120,  360, 4335,  255, 2, {.buddy = "Text1"}},
-    {"Text1",    Kind::TextBox,       "Frame1", "",                                                        120,  600, 4455,  285, 3},
-    {"Label3",   Kind::Label,         "Frame1", "Anzahl der Einwohner:",                                   120,  960, 4455,  255, 4, {.buddy = "Text2"}},
-    {"Text2",    Kind::TextBox,       "Frame1", "",                                                        120, 1200, 4455,  285, 5},
-    // Sized to its text: the stand-in for the standard font runs a few pixels wider than the box.
-    {"Label4",   Kind::Label,         "Frame1", "Name der Textdatei, in der die Stadt gespeichert werden soll:",
-                                                                                                            120, 1560, 4335,  255, 6, {.autoSize = true, .buddy = "Text3"}},
-    {"Text3",    Kind::TextBox,       "Frame1", "",                                                        120, 1800, 4455,  285, 7},
-    {"Command1", Kind::CommandButton, "",       "Ok",                                                        0, 3000, 4695,  255, 8},
-};
-
-const ControlTable kPage2 = {
-    {"Frame1",   Kind::Frame,         "",       "Religiöse Informationen",                                   0,    0, 4575, 3135, 0},
-    {"Label1",   Kind::Label,         "Frame1", "Gottheit:",                                               120,  360, 4095,  255, 2, {.buddy = "Text1"}},
-    {"Text1",    Kind::TextBox,       "Frame1", "",                                                        120,  600, 4335,  285, 1},
-    {"Label2",   Kind::Label,         "Frame1", "Größe des Tempels:",                                      120,  960, 4335,  255, 3, {.buddy = "Text2"}},
-    {"Text2",    Kind::TextBox,       "Frame1", "",                                                        120, 1200, 4335,  285, 4},
-    {"Label3",   Kind::Label,         "Frame1", "Schönheit / Reichtum des Tempels:",                       120, 1560, 4335,  255, 5, {.buddy = "Text3"}},
-    {"Text3",    Kind::TextBox,       "Frame1", "",                                                        120, 1800, 4335,  285, 6},
-    {"Label4",   Kind::Label,         "Frame1", "Namen der Geweihten:",                                    120, 2160, 4335,  255, 7, {.buddy = "Text4"}},
-    {"Text4",    Kind::TextBox,       "Frame1", "",                                                        120, 2400, 4335,  285, 8},
-    {"Command1", Kind::CommandButton, "Frame1", "Tempel hinzufügen",                                       120, 2760, 4335,  255, 9},
-    {"Command2", Kind::CommandButton, "",       "Ok",                                                        0, 3240, 4695,  315, 10},
-};
-
-const ControlTable kPage3 = {
-    {"Frame1",   Kind::Frame,         "",       "Gewerbliche Informationen:",                                0,    0, 4575, 3735, 0},
-    {"Label1",   Kind::Label,         "Frame1", "Art des Betriebes / der Dienstleistung:",                 120,  360, 4335,  255, 1, {.buddy = "Text1"}},
-    {"Text1",    Kind::TextBox,       "Frame1", "",                                                        120,  600, 4335,  285, 2},
-    {"Label2",   Kind::Label,         "Frame1", "Qualität:",                                               120,  960, 4335,  255, 3, {.buddy = "Text2"}},
-    {"Text2",    Kind::TextBox,       "Frame1", "",                                                        120, 1200, 4335,  285, 4},
-    {"Label3",   Kind::Label,         "Frame1", "Preis:",                                                  120, 1560, 4335,  255, 5, {.buddy = "Text3"}},
-    {"Text3",    Kind::TextBox,       "Frame1", "",                                                        120, 1800, 4335,  285, 6},
-    {"Label5",   Kind::Label,         "Frame1", "Spezielle Informationen:",                                120, 2160, 4335,  255, 10, {.buddy = "Text5"}},
-    {"Text5",    Kind::TextBox,       "Frame1", "",                                                        120, 2400, 4335,  285, 11},
-    {"Label4",   Kind::Label,         "Frame1", "Namen der Angestellten:",                                 120, 2760, 4335,  255, 7, {.buddy = "Text4"}},
-    {"Text4",    Kind::TextBox,       "Frame1", "",                                                        120, 3000, 4335,  285, 8},
-    {"Command1", Kind::CommandButton, "Frame1", "Betrieb / Dienstleistung hinzufügen",                     120, 3360, 4335,  255, 9},
-    {"Command2", Kind::CommandButton, "",       "Ok",                                                        0, 3840, 4575,  255, 12},
-};
-
-const ControlTable kPage4 = {
-    {"Frame1",   Kind::Frame,         "",       "Spezielle Informationen:",                                  0,    0, 4575, 5175, 0},
-    {"Label1",   Kind::Label,         "Frame1", "Wo liegt die Stadt ?",                                    120,  360, 4335,  255, 1, {.buddy = "Text1"}},
-    {"Text1",    Kind::TextBox,       "Frame1", "",                                                        120,  600, 4335,  285, 2},
-    {"Label2",   Kind::Label,         "Frame1", "Wer regiert die Stadt ?",                                 120,  960, 4335,  255, 3, {.buddy = "Text2"}},
-    {"Text2",    Kind::TextBox,       "Frame1", "",                                                        120, 1200, 4335,  285, 4},
-    {"Label3",   Kind::Label,         "Frame1", "Höhe der Kriminalität:",                                  120, 1560, 4335,  255, 5, {.buddy = "Text3"}},
-    {"Text3",    Kind::TextBox,       "Frame1", "",                                                        120, 1800, 4335,  285, 6},
-    {"Label4",   Kind::Label,         "Frame1", "Hauptwirtschaftszweig der Stadt:",                        120, 2160, 4335,  255, 7, {.buddy = "Text4"}},
-    {"Text4",    Kind::TextBox,       "Frame1", "",                                                        120, 2400, 4335,  285, 8},
-    {"Label5",   Kind::Label,         "Frame1", "Allgemeiner Reichtum der Stadt:",                         120, 2760, 4335,  255, 9, {.buddy = "Text5"}},
-    {"Text5",    Kind::TextBox,       "Frame1", "",                                                        120, 3000, 4335,  285, 10},
-    {"Label6",   Kind::Label,         "Frame1", "Befestigung / Wachen der Stadt:",                         120, 3360, 4335,  255, 11, {.buddy = "Text6"}},
-    {"Text6",    Kind::TextBox,       "Frame1", "",                                                        120, 3600, 4335,  285, 12},
-    {"Label7",   Kind::Label,         "Frame1", "Rassen der Einwohner:",                                   120, 3960, 4335,  255, 13, {.buddy = "Text7"}},
-    {"Text7",    Kind::TextBox,       "Frame1", "",                                                        120, 4200, 4335,  285, 14},
-    {"Label8",   Kind::Label,         "Frame1", "Sonstige Besonderheiten der Stadt:",                      120, 4560, 4335,  255, 15, {.buddy = "Text8"}},
-    {"Text8",    Kind::TextBox,       "Frame1", "",                                                        120, 4800, 4335,  285, 16},
-    {"Label9",   Kind::Label,         "",       "Ihr Vorname:",                                              0, 5280, 4455,  255, 18, {.buddy = "Text9"}},
-    {"Text9",    Kind::TextBox,       "",       "",                                                          0, 5520, 4575,  285, 19},
-    {"Label10",  Kind::Label,         "",       "Ihr Nachname:",                                             0, 5880, 4575,  255, 20, {.buddy = "Text10"}},
-    {"Text10",   Kind::TextBox,       "",       "",                                                          0, 6120, 4575,  285, 21},
-    {"Command1", Kind::CommandButton, "",       "Stadt fertigstellen",                                       0, 6480, 4695,  315, 17},
-};
-// clang-format on
 
 ReportChannel* installedChannel = nullptr;
 
@@ -119,83 +39,32 @@ Wizard cityWizard(ReportChannel& channel)
 
 }  // namespace
 
-City::Controls City::Controls::of(const Form& form)
-{
-    Controls c{};
-    VSK_RESOLVE(form, c, Text1);
-    VSK_RESOLVE(form, c, Text2);
-    VSK_RESOLVE(form, c, Text3);
-    VSK_RESOLVE(form, c, Command1);
-    return c;
-}
-
-City2::Controls City2::Controls::of(const Form& form)
-{
-    Controls c{};
-    VSK_RESOLVE(form, c, Text1);
-    VSK_RESOLVE(form, c, Text2);
-    VSK_RESOLVE(form, c, Text3);
-    VSK_RESOLVE(form, c, Text4);
-    VSK_RESOLVE(form, c, Command1);
-    VSK_RESOLVE(form, c, Command2);
-    return c;
-}
-
-City3::Controls City3::Controls::of(const Form& form)
-{
-    Controls c{};
-    VSK_RESOLVE(form, c, Text1);
-    VSK_RESOLVE(form, c, Text2);
-    VSK_RESOLVE(form, c, Text3);
-    VSK_RESOLVE(form, c, Text4);
-    VSK_RESOLVE(form, c, Text5);
-    VSK_RESOLVE(form, c, Command1);
-    VSK_RESOLVE(form, c, Command2);
-    return c;
-}
-
-City4::Controls City4::Controls::of(const Form& form)
-{
-    Controls c{};
-    VSK_RESOLVE(form, c, Text1);
-    VSK_RESOLVE(form, c, Text2);
-    VSK_RESOLVE(form, c, Text3);
-    VSK_RESOLVE(form, c, Text4);
-    VSK_RESOLVE(form, c, Text5);
-    VSK_RESOLVE(form, c, Text6);
-    VSK_RESOLVE(form, c, Text7);
-    VSK_RESOLVE(form, c, Text8);
-    VSK_RESOLVE(form, c, Text9);
-    VSK_RESOLVE(form, c, Text10);
-    VSK_RESOLVE(form, c, Command1);
-    return c;
-}
-
 City::City(ReportChannel& channel)
-    : Form(pageWindow("City", 4710, 3240), kPage1), wizard_(cityWizard(channel)), ui_(Controls::of(*this))
+    : Form(cityWindow, std::make_unique<CityControls>()), wizard_(cityWizard(channel))
 {
-    connect(ui_.Command1, &QPushButton::clicked, this, &City::Command1_Click);
+    connect(ui().ok, &QPushButton::clicked, this, &City::Command1_Click);
 }
 
 void City::Command1_Click()
 {
     // A report in progress is refused by the start itself; nothing is replaced then.
-    if (!wizard_.inProgress() && !mayReplace(this, textOf(ui_.Text3), ReportKind::City, kTitle))
+    const CityStart start = sheetOf<CityStart>();
+    if (!wizard_.inProgress() && !mayReplace(this, start.fileName, ReportKind::City, kTitle))
         return;
     wizard_.start<CityReport>(
-        this, [&](CityReport& report) { report.begin(textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3)); }, QStringLiteral("City2"));
+        this, [&](CityReport& report) { report.begin(start.name, start.inhabitants, start.fileName); }, QStringLiteral("City2"));
 }
 
 City2::City2(ReportChannel& channel)
-    : Form(pageWindow("City2", 4680, 3600), kPage2), wizard_(cityWizard(channel)), ui_(Controls::of(*this))
+    : Form(city2Window, std::make_unique<City2Controls>()), wizard_(cityWizard(channel))
 {
-    connect(ui_.Command1, &QPushButton::clicked, this, &City2::Command1_Click);
-    connect(ui_.Command2, &QPushButton::clicked, this, &City2::Command2_Click);
+    connect(ui().add, &QPushButton::clicked, this, &City2::Command1_Click);
+    connect(ui().ok, &QPushButton::clicked, this, &City2::Command2_Click);
 }
 
 void City2::Command1_Click()
 {
-    const CityTemple temple{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4)};
+    const CityTemple temple = sheetOf<CityTemple>();
     if (wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.addTemple(temple); }))
         inform(this, QStringLiteral("Tempel erfolgreich hinzugefügt !!!"), kTitle);
 }
@@ -213,16 +82,15 @@ void City2::Form_Unload(bool&)
 }
 
 City3::City3(ReportChannel& channel)
-    : Form(pageWindow("City3", 4680, 4140), kPage3), wizard_(cityWizard(channel)), ui_(Controls::of(*this))
+    : Form(city3Window, std::make_unique<City3Controls>()), wizard_(cityWizard(channel))
 {
-    connect(ui_.Command1, &QPushButton::clicked, this, &City3::Command1_Click);
-    connect(ui_.Command2, &QPushButton::clicked, this, &City3::Command2_Click);
+    connect(ui().add, &QPushButton::clicked, this, &City3::Command1_Click);
+    connect(ui().ok, &QPushButton::clicked, this, &City3::Command2_Click);
 }
 
 void City3::Command1_Click()
 {
-    // Text5 stands under "Spezielle Informationen:", Text4 under "Namen der Angestellten:".
-    const CityBusiness business{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text5), textOf(ui_.Text4)};
+    const CityBusiness business = sheetOf<CityBusiness>();
     if (wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.addBusiness(business); }))
         inform(this, QStringLiteral("Betrieb / Dienstleistung erfolgreich hinzugefügt !!!"), kTitle);
 }
@@ -240,18 +108,15 @@ void City3::Form_Unload(bool&)
 }
 
 City4::City4(ReportChannel& channel)
-    : Form(pageWindow("City4", 4680, 6810), kPage4), wizard_(cityWizard(channel)), ui_(Controls::of(*this))
+    : Form(city4Window, std::make_unique<City4Controls>()), wizard_(cityWizard(channel))
 {
-    connect(ui_.Command1, &QPushButton::clicked, this, &City4::Command1_Click);
+    connect(ui().finish, &QPushButton::clicked, this, &City4::Command1_Click);
 }
 
 void City4::Command1_Click()
 {
-    const CitySpecials specials{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4),
-                                textOf(ui_.Text5), textOf(ui_.Text6), textOf(ui_.Text7), textOf(ui_.Text8)};
-    const std::string firstName = textOf(ui_.Text9);
-    const std::string lastName = textOf(ui_.Text10);
-    if (!wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.finish(specials, firstName, lastName); }))
+    const CityFinish finish = sheetOf<CityFinish>();
+    if (!wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.finish(finish.specials, finish.firstName, finish.lastName); }))
         return;
     inform(this, QStringLiteral("Ihre Stadt wurde erfolgreich gespeichert"), kTitle);
     forms::unload(QStringLiteral("City"));

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "city/city_page_controls.h"
 #include "forms/form.h"
 #include "forms/wizard.h"
-
-class QLineEdit;
-class QPushButton;
 
 namespace vsk {
 
@@ -14,105 +12,53 @@ class ReportChannel;
 class City : public forms::Form {
     Q_OBJECT
 public:
-    struct Controls {
-        QLineEdit* Text1;
-        QLineEdit* Text2;
-        QLineEdit* Text3;
-        QPushButton* Command1;
-
-        static Controls of(const forms::Form& form);
-    };
-
     explicit City(ReportChannel& channel);
-    const Controls& ui() const { return ui_; }
+    const CityControls& ui() const { return static_cast<const CityControls&>(declaration()); }
     void Command1_Click();
 
 private:
     forms::Wizard wizard_;
-    Controls ui_;
 };
 
 // Page 2: temples.
 class City2 : public forms::Form {
     Q_OBJECT
 public:
-    struct Controls {
-        QLineEdit* Text1;
-        QLineEdit* Text2;
-        QLineEdit* Text3;
-        QLineEdit* Text4;
-        QPushButton* Command1;
-        QPushButton* Command2;
-
-        static Controls of(const forms::Form& form);
-    };
-
     explicit City2(ReportChannel& channel);
-    const Controls& ui() const { return ui_; }
+    const City2Controls& ui() const { return static_cast<const City2Controls&>(declaration()); }
     void Command1_Click();
     void Command2_Click();
     void Form_Unload(bool& keepLoaded) override;
 
 private:
     forms::Wizard wizard_;
-    Controls ui_;
 };
 
 // Page 3: businesses and services.
 class City3 : public forms::Form {
     Q_OBJECT
 public:
-    struct Controls {
-        QLineEdit* Text1;
-        QLineEdit* Text2;
-        QLineEdit* Text3;
-        QLineEdit* Text4;
-        QLineEdit* Text5;
-        QPushButton* Command1;
-        QPushButton* Command2;
-
-        static Controls of(const forms::Form& form);
-    };
-
     explicit City3(ReportChannel& channel);
-    const Controls& ui() const { return ui_; }
+    const City3Controls& ui() const { return static_cast<const City3Controls&>(declaration()); }
     void Command1_Click();
     void Command2_Click();
     void Form_Unload(bool& keepLoaded) override;
 
 private:
     forms::Wizard wizard_;
-    Controls ui_;
 };
 
 // Page 4: special facts and the author. Finishes the report.
 class City4 : public forms::Form {
     Q_OBJECT
 public:
-    struct Controls {
-        QLineEdit* Text1;
-        QLineEdit* Text2;
-        QLineEdit* Text3;
-        QLineEdit* Text4;
-        QLineEdit* Text5;
-        QLineEdit* Text6;
-        QLineEdit* Text7;
-        QLineEdit* Text8;
-        QLineEdit* Text9;
-        QLineEdit* Text10;
-        QPushButton* Command1;
-
-        static Controls of(const forms::Form& form);
-    };
-
     explicit City4(ReportChannel& channel);
-    const Controls& ui() const { return ui_; }
+    const City4Controls& ui() const { return static_cast<const City4Controls&>(declaration()); }
     void Command1_Click();
     void Form_Unload(bool& keepLoaded) override;
 
 private:
     forms::Wizard wizard_;
-    Controls ui_;
 };
 
 // The channel the city wizard writes into; the application installs it before the wizard

@@ -2,13 +2,11 @@
 
 #include <stdexcept>
 
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "forms/messages.h"
 #include "forms/form_registry.h"
 #include "forms/replace_question.h"
-#include "forms/widgets.h"
 #include "forms/wizard.h"
 #include "house/house_report.h"
 
@@ -19,72 +17,6 @@ namespace {
 using namespace vsk::forms;
 
 const QString kTitle = QStringLiteral("VSK-House");
-
-FormProperties pageWindow(const char* name, int clientWidth, int clientHeight)
-{
-    return FormProperties{name, "VSK-House", clientWidth, clientHeight, pictures::Tool::House, Placement::Centred, Border::Sizable};
-}
-
-// clang-format off
-const ControlTable kPage1 = {
-    // name       kind                 in        caption                                      Left  Top   Width Height TabIndex
-    {"Frame1",   Kind::Frame,         "",       "Allgemeine Informationen",                      0,    0, 4695, 2415, 0},
-    {"Label1",   Kind::Label,         "Frame1", "Ihr Vorname:",                                120,  360, 4455,  255, 1, {.buddy = "Text1"}},
-    {"Text1",    Kind::TextBox,       "Frame1", "",                                            120,  600, 4455,  285, 2},
-    {"Label2",   Kind::Label,         "Frame1", "Ihr Nachname:",                               120,  960, 4455,  255, 3, {.buddy = "Text2"}},
-    {"Text2",    Kind::TextBox,       "Frame1", "",                                            120, 1200, 4455,  285, 4},
-    {"Label3",   Kind::Label,         "Frame1", "Name der Textdatei, in der das Gebäude gespeichert werden soll:",
-                                                                                                120, 1560, 4455,  375, 5, {.buddy = "Text3"}},
-    {"Text3",    Kind::TextBox,       "Frame1", "",                                            120, 2040, 4455,  285, 6},
-    {"Command1", Kind::CommandButton, "",       "Ok",                                            0, 2520, 4575,  375, 7},
-};
-
-const ControlTable kPage2 = {
-    {"Frame1",   Kind::Frame,         "",       "Allgemeine Gebäudeinformationen:",              0,    0, 4695, 3975, 0},
-    {"Label1",   Kind::Label,         "Frame1", "Name des Gebäudes:",                          120,  360, 4455,  255, 1, {.buddy = "Text1"}},
-    {"Text1",    Kind::TextBox,       "Frame1", "",                                            120,  600, 4455,  285, 2},
-    {"Label2",   Kind::Label,         "Frame1", "Zweck des Gebäudes:",                         120,  960, 4455,  255, 3, {.buddy = "Text2"}},
-    {"Text2",    Kind::TextBox,       "Frame1", "",                                            120, 1200, 4455,  285, 4},
-    {"Label3",   Kind::Label,         "Frame1", "Maße des Gebäudes (Länge x Breite x Höhe):",  120, 1560, 4455,  255, 5, {.buddy = "Text3"}},
-    {"Text3",    Kind::TextBox,       "Frame1", "",                                            120, 1800, 4455,  285, 6},
-    {"Label4",   Kind::Label,         "Frame1", "Standort des Gebäudes:",                      120, 2160, 4455,  255, 7, {.buddy = "Text4"}},
-    {"Text4",    Kind::TextBox,       "Frame1", "",                                            120, 2400, 4455,  285, 8},
-    {"Label5",   Kind::Label,         "Frame1", "Besitzer des Gebäudes:",                      120, 2760, 4455,  255, 10, {.buddy = "Text5"}},
-    {"Text5",    Kind::TextBox,       "Frame1", "",                                            120, 3000, 4455,  285, 11},
-    {"Label6",   Kind::Label,         "Frame1", "Befestigungen des Gebäudes:",                 120, 3360, 4455,  255, 12, {.buddy = "Text6"}},
-    {"Text6",    Kind::TextBox,       "Frame1", "",                                            120, 3600, 4455,  285, 13},
-    {"Command1", Kind::CommandButton, "",       "Ok",                                            0, 4080, 4695,  255, 9},
-};
-
-const ControlTable kPage3 = {
-    {"Frame1",   Kind::Frame,         "",       "Visuelle Eigenschaften des Gebäudes:",          0,    0, 4575, 3375, 0},
-    {"Label1",   Kind::Label,         "Frame1", "Baumaterial des Gebäudes:",                   120,  360, 4335,  255, 1, {.buddy = "Text1"}},
-    {"Text1",    Kind::TextBox,       "Frame1", "",                                            120,  600, 4335,  285, 2},
-    {"Label2",   Kind::Label,         "Frame1", "Äußerer Eindruck des Gebäudes:",              120,  960, 4335,  255, 3, {.buddy = "Text2"}},
-    {"Text2",    Kind::TextBox,       "Frame1", "",                                            120, 1200, 4335,  285, 4},
-    {"Label3",   Kind::Label,         "Frame1", "Verzierungen des Gebäudes:",                  120, 1560, 4335,  255, 5, {.buddy = "Text3"}},
-    {"Text3",    Kind::TextBox,       "Frame1", "",                                            120, 1800, 4335,  285, 6},
-    {"Label4",   Kind::Label,         "Frame1", "Schönheit / Reichtum des Gebäudes:",          120, 2160, 4335,  255, 7, {.buddy = "Text4"}},
-    {"Text4",    Kind::TextBox,       "Frame1", "",                                            120, 2400, 4335,  285, 8},
-    {"Label5",   Kind::Label,         "Frame1", "Genaue Beschreibung:",                        120, 2760, 4335,  255, 9, {.buddy = "Text5"}},
-    {"Text5",    Kind::TextBox,       "Frame1", "",                                            120, 3000, 4335,  285, 10},
-    {"Command1", Kind::CommandButton, "",       "Ok",                                            0, 3480, 4575,  255, 11},
-};
-
-const ControlTable kPage4 = {
-    {"Frame1",   Kind::Frame,         "",       "Räume des Gebäudes:",                           0,    0, 4695, 3135, 0},
-    {"Label1",   Kind::Label,         "Frame1", "Funktion des Raumes:",                        120,  360, 4455,  255, 1, {.buddy = "Text1"}},
-    {"Text1",    Kind::TextBox,       "Frame1", "",                                            120,  600, 4455,  285, 2},
-    {"Label2",   Kind::Label,         "Frame1", "Maße des Raumes:",                            120,  960, 4455,  255, 3, {.buddy = "Text2"}},
-    {"Text2",    Kind::TextBox,       "Frame1", "",                                            120, 1200, 4455,  285, 4},
-    {"Label3",   Kind::Label,         "Frame1", "Aussehen des Raumes:",                        120, 1560, 4455,  255, 5, {.buddy = "Text3"}},
-    {"Text3",    Kind::TextBox,       "Frame1", "",                                            120, 1800, 4455,  285, 6},
-    {"Label4",   Kind::Label,         "Frame1", "Besonderheiten des Raumes:",                  120, 2160, 4455,  255, 7, {.buddy = "Text4"}},
-    {"Text4",    Kind::TextBox,       "Frame1", "",                                            120, 2400, 4455,  285, 8},
-    {"Command1", Kind::CommandButton, "Frame1", "Raum hinzufügen",                             120, 2760, 4455,  255, 9},
-    {"Command2", Kind::CommandButton, "",       "Gebäude fertigstellen",                         0, 3240, 4695,  255, 10},
-};
-// clang-format on
 
 ReportChannel* installedChannel = nullptr;
 
@@ -108,65 +40,19 @@ Wizard houseWizard(ReportChannel& channel)
 
 }  // namespace
 
-House::Controls House::Controls::of(const Form& form)
-{
-    Controls c{};
-    VSK_RESOLVE(form, c, Text1);
-    VSK_RESOLVE(form, c, Text2);
-    VSK_RESOLVE(form, c, Text3);
-    VSK_RESOLVE(form, c, Command1);
-    return c;
-}
-
-House2::Controls House2::Controls::of(const Form& form)
-{
-    Controls c{};
-    VSK_RESOLVE(form, c, Text1);
-    VSK_RESOLVE(form, c, Text2);
-    VSK_RESOLVE(form, c, Text3);
-    VSK_RESOLVE(form, c, Text4);
-    VSK_RESOLVE(form, c, Text5);
-    VSK_RESOLVE(form, c, Text6);
-    VSK_RESOLVE(form, c, Command1);
-    return c;
-}
-
-House3::Controls House3::Controls::of(const Form& form)
-{
-    Controls c{};
-    VSK_RESOLVE(form, c, Text1);
-    VSK_RESOLVE(form, c, Text2);
-    VSK_RESOLVE(form, c, Text3);
-    VSK_RESOLVE(form, c, Text4);
-    VSK_RESOLVE(form, c, Text5);
-    VSK_RESOLVE(form, c, Command1);
-    return c;
-}
-
-House4::Controls House4::Controls::of(const Form& form)
-{
-    Controls c{};
-    VSK_RESOLVE(form, c, Text1);
-    VSK_RESOLVE(form, c, Text2);
-    VSK_RESOLVE(form, c, Text3);
-    VSK_RESOLVE(form, c, Text4);
-    VSK_RESOLVE(form, c, Command1);
-    VSK_RESOLVE(form, c, Command2);
-    return c;
-}
-
 House::House(ReportChannel& channel)
-    : Form(pageWindow("House", 4680, 2955), kPage1), wizard_(houseWizard(channel)), ui_(Controls::of(*this))
+    : Form(houseWindow, std::make_unique<HouseControls>()), wizard_(houseWizard(channel))
 {
-    connect(ui_.Command1, &QPushButton::clicked, this, &House::Command1_Click);
+    connect(ui().ok, &QPushButton::clicked, this, &House::Command1_Click);
 }
 
 void House::Command1_Click()
 {
     // A report in progress is refused by the start itself; nothing is replaced then.
-    if (!wizard_.inProgress() && !mayReplace(this, textOf(ui_.Text3), ReportKind::House, kTitle))
+    const std::string fileName = sheetOf<HouseStart>().fileName;
+    if (!wizard_.inProgress() && !mayReplace(this, fileName, ReportKind::House, kTitle))
         return;
-    wizard_.start<HouseReport>(this, [&](HouseReport& report) { report.begin(textOf(ui_.Text3)); }, QStringLiteral("House2"));
+    wizard_.start<HouseReport>(this, [&](HouseReport& report) { report.begin(fileName); }, QStringLiteral("House2"));
 }
 
 void House::Form_Unload(bool& keepLoaded)
@@ -176,14 +62,14 @@ void House::Form_Unload(bool& keepLoaded)
 }
 
 House2::House2(ReportChannel& channel)
-    : Form(pageWindow("House2", 4680, 4350), kPage2), wizard_(houseWizard(channel)), ui_(Controls::of(*this))
+    : Form(house2Window, std::make_unique<House2Controls>()), wizard_(houseWizard(channel))
 {
-    connect(ui_.Command1, &QPushButton::clicked, this, &House2::Command1_Click);
+    connect(ui().ok, &QPushButton::clicked, this, &House2::Command1_Click);
 }
 
 void House2::Command1_Click()
 {
-    const HouseGeneral general{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4), textOf(ui_.Text5), textOf(ui_.Text6)};
+    const HouseGeneral general = sheetOf<HouseGeneral>();
     if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.writeGeneral(general); }))
         return;
     Wizard::turnPage(this, QStringLiteral("House3"));
@@ -195,14 +81,14 @@ void House2::Form_Unload(bool&)
 }
 
 House3::House3(ReportChannel& channel)
-    : Form(pageWindow("House3", 4680, 3750), kPage3), wizard_(houseWizard(channel)), ui_(Controls::of(*this))
+    : Form(house3Window, std::make_unique<House3Controls>()), wizard_(houseWizard(channel))
 {
-    connect(ui_.Command1, &QPushButton::clicked, this, &House3::Command1_Click);
+    connect(ui().ok, &QPushButton::clicked, this, &House3::Command1_Click);
 }
 
 void House3::Command1_Click()
 {
-    const HouseVisuals visuals{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4), textOf(ui_.Text5)};
+    const HouseVisuals visuals = sheetOf<HouseVisuals>();
     if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.writeVisuals(visuals); }))
         return;
     Wizard::turnPage(this, QStringLiteral("House4"));
@@ -214,15 +100,15 @@ void House3::Form_Unload(bool&)
 }
 
 House4::House4(ReportChannel& channel)
-    : Form(pageWindow("House4", 4680, 3570), kPage4), wizard_(houseWizard(channel)), ui_(Controls::of(*this))
+    : Form(house4Window, std::make_unique<House4Controls>()), wizard_(houseWizard(channel))
 {
-    connect(ui_.Command1, &QPushButton::clicked, this, &House4::Command1_Click);
-    connect(ui_.Command2, &QPushButton::clicked, this, &House4::Command2_Click);
+    connect(ui().add, &QPushButton::clicked, this, &House4::Command1_Click);
+    connect(ui().finish, &QPushButton::clicked, this, &House4::Command2_Click);
 }
 
 void House4::Command1_Click()
 {
-    const HouseRoom room{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4)};
+    const HouseRoom room = sheetOf<HouseRoom>();
     if (wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.addRoom(room); }))
         inform(this, QStringLiteral("Der Raum wurde erfolgreich hinzugefügt !!!"), kTitle);
 }
@@ -230,15 +116,12 @@ void House4::Command1_Click()
 void House4::Command2_Click()
 {
     // The names as page 1 holds them now: the user may have changed them meanwhile.
-    std::string firstName;
-    std::string lastName;
-    if (const House* first = FormRegistry::instance().find<House>(QStringLiteral("House"))) {
-        firstName = textOf(first->ui().Text1);
-        lastName = textOf(first->ui().Text2);
-    }
+    HouseStart names;
+    if (const House* first = FormRegistry::instance().find<House>(QStringLiteral("House")))
+        names = first->sheetOf<HouseStart>();
     // Closed before the message, so the confirmation stands only for a file that is complete.
     if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) {
-            report.finish(firstName, lastName);
+            report.finish(names.firstName, names.lastName);
             wizard_.channel().close();
         }))
         return;

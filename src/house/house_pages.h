@@ -2,9 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/wizard.h"
-
-class QLineEdit;
-class QPushButton;
+#include "house/house_page_controls.h"
 
 namespace vsk {
 
@@ -14,100 +12,53 @@ class ReportChannel;
 class House : public forms::Form {
     Q_OBJECT
 public:
-    struct Controls {
-        QLineEdit* Text1;
-        QLineEdit* Text2;
-        QLineEdit* Text3;
-        QPushButton* Command1;
-
-        static Controls of(const forms::Form& form);
-    };
-
     explicit House(ReportChannel& channel);
-    const Controls& ui() const { return ui_; }
+    const HouseControls& ui() const { return static_cast<const HouseControls&>(declaration()); }
     void Command1_Click();
     void Form_Unload(bool& keepLoaded) override;
 
 private:
     forms::Wizard wizard_;
-    Controls ui_;
 };
 
 // Page 2: general information on the building.
 class House2 : public forms::Form {
     Q_OBJECT
 public:
-    struct Controls {
-        QLineEdit* Text1;
-        QLineEdit* Text2;
-        QLineEdit* Text3;
-        QLineEdit* Text4;
-        QLineEdit* Text5;
-        QLineEdit* Text6;
-        QPushButton* Command1;
-
-        static Controls of(const forms::Form& form);
-    };
-
     explicit House2(ReportChannel& channel);
-    const Controls& ui() const { return ui_; }
+    const House2Controls& ui() const { return static_cast<const House2Controls&>(declaration()); }
     void Command1_Click();
     void Form_Unload(bool& keepLoaded) override;
 
 private:
     forms::Wizard wizard_;
-    Controls ui_;
 };
 
 // Page 3: visual properties.
 class House3 : public forms::Form {
     Q_OBJECT
 public:
-    struct Controls {
-        QLineEdit* Text1;
-        QLineEdit* Text2;
-        QLineEdit* Text3;
-        QLineEdit* Text4;
-        QLineEdit* Text5;
-        QPushButton* Command1;
-
-        static Controls of(const forms::Form& form);
-    };
-
     explicit House3(ReportChannel& channel);
-    const Controls& ui() const { return ui_; }
+    const House3Controls& ui() const { return static_cast<const House3Controls&>(declaration()); }
     void Command1_Click();
     void Form_Unload(bool& keepLoaded) override;
 
 private:
     forms::Wizard wizard_;
-    Controls ui_;
 };
 
 // Page 4: rooms. Finishing the building ends the program.
 class House4 : public forms::Form {
     Q_OBJECT
 public:
-    struct Controls {
-        QLineEdit* Text1;
-        QLineEdit* Text2;
-        QLineEdit* Text3;
-        QLineEdit* Text4;
-        QPushButton* Command1;
-        QPushButton* Command2;
-
-        static Controls of(const forms::Form& form);
-    };
-
     explicit House4(ReportChannel& channel);
-    const Controls& ui() const { return ui_; }
+    const House4Controls& ui() const { return static_cast<const House4Controls&>(declaration()); }
     void Command1_Click();
     void Command2_Click();
     void Form_Unload(bool& keepLoaded) override;
 
 private:
     forms::Wizard wizard_;
-    Controls ui_;
 };
 
 // The channel the house wizard writes into; the application installs it before the wizard

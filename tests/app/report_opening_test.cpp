@@ -464,10 +464,10 @@ TEST_F(ReportOpeningTest, AWizardAsksOnPageOneBeforeItTruncatesAFileOfAnotherKin
         recorder_.clear();
         writeBytes("Karvensee.txt", city);
         auto* page = qobject_cast<House*>(forms::open(QStringLiteral("House")));
-        page->ui().Text1->setText(QStringLiteral("Jörg"));
-        page->ui().Text3->setText(QStringLiteral("Karvensee"));
+        page->ui().firstName->setText(QStringLiteral("Jörg"));
+        page->ui().fileName->setText(QStringLiteral("Karvensee"));
         recorder_.answer({yes});
-        QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+        QTest::mouseClick(page->ui().ok, Qt::LeftButton);
         ASSERT_EQ(recorder_.questions().size(), 1u);
         EXPECT_TRUE(recorder_.questions()[0].text.endsWith(QStringLiteral("„Karvensee.txt“ enthält einen Stadtbericht. Ersetzen?")));
         EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-House"));
@@ -477,7 +477,7 @@ TEST_F(ReportOpeningTest, AWizardAsksOnPageOneBeforeItTruncatesAFileOfAnotherKin
             EXPECT_FALSE(channels().house.isOpen());
             EXPECT_TRUE(page->isVisible());
             EXPECT_FALSE(isLoaded("House2"));
-            EXPECT_EQ(page->ui().Text1->text(), QStringLiteral("Jörg"));
+            EXPECT_EQ(page->ui().firstName->text(), QStringLiteral("Jörg"));
         } else {
             EXPECT_TRUE(channels().house.isOpen());
             EXPECT_TRUE(isLoaded("House2"));
@@ -492,8 +492,8 @@ TEST_F(ReportOpeningTest, AWizardAsksOnPageOneBeforeItTruncatesAFileOfAnotherKin
     recorder_.clear();
     writeBytes("Karvensee.txt", city);
     auto* page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
-    page->ui().Text3->setText(QStringLiteral("Karvensee"));
-    QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+    page->ui().fileName->setText(QStringLiteral("Karvensee"));
+    QTest::mouseClick(page->ui().ok, Qt::LeftButton);
     EXPECT_TRUE(recorder_.questions().empty());
     EXPECT_TRUE(channels().city.isOpen());
 }
