@@ -118,62 +118,14 @@ TEST_F(CityWizardTest, PagesCarryCaptionIconSizeAndPlacement)
 TEST_F(CityWizardTest, ControlsStandWhereTheTablesPutThem)
 {
     // Every row of the tables.
-    expectControls({
-        {"City", "Label1", "Willkommen bei VSK-City. Das Programm ist wie ein Assistent aufgebaut, sie müssen also nur das eingeben, was das Programm gerade verlangt.", 0, 0, 4695, 615},
-        {"City", "Frame1", "Grundlegende Stadtinformationen", 0, 720, 4695, 2175},
-        {"City", "Label2", "Name der Stadt:", 120, 360, 4335, 255},
-        {"City", "Text1", "", 120, 600, 4455, 285},
-        {"City", "Label3", "Anzahl der Einwohner:", 120, 960, 4455, 255},
-        {"City", "Text2", "", 120, 1200, 4455, 285},
-        {"City", "Text3", "", 120, 1800, 4455, 285},
-        {"City", "Command1", "Ok", 0, 3000, 4695, 255},
-        {"City2", "Frame1", "Religiöse Informationen", 0, 0, 4575, 3135},
-        {"City2", "Label1", "Gottheit:", 120, 360, 4095, 255},
-        {"City2", "Text1", "", 120, 600, 4335, 285},
-        {"City2", "Label2", "Größe des Tempels:", 120, 960, 4335, 255},
-        {"City2", "Text2", "", 120, 1200, 4335, 285},
-        {"City2", "Label3", "Schönheit / Reichtum des Tempels:", 120, 1560, 4335, 255},
-        {"City2", "Text3", "", 120, 1800, 4335, 285},
-        {"City2", "Label4", "Namen der Geweihten:", 120, 2160, 4335, 255},
-        {"City2", "Text4", "", 120, 2400, 4335, 285},
-        {"City2", "Command1", "Tempel hinzufügen", 120, 2760, 4335, 255},
-        {"City2", "Command2", "Ok", 0, 3240, 4695, 315},
-        {"City3", "Frame1", "Gewerbliche Informationen:", 0, 0, 4575, 3735},
-        {"City3", "Label1", "Art des Betriebes / der Dienstleistung:", 120, 360, 4335, 255},
-        {"City3", "Text1", "", 120, 600, 4335, 285},
-        {"City3", "Label2", "Qualität:", 120, 960, 4335, 255},
-        {"City3", "Text2", "", 120, 1200, 4335, 285},
-        {"City3", "Label3", "Preis:", 120, 1560, 4335, 255},
-        {"City3", "Text3", "", 120, 1800, 4335, 285},
-        {"City3", "Label5", "Spezielle Informationen:", 120, 2160, 4335, 255},
-        {"City3", "Text5", "", 120, 2400, 4335, 285},
-        {"City3", "Label4", "Namen der Angestellten:", 120, 2760, 4335, 255},
-        {"City3", "Text4", "", 120, 3000, 4335, 285},
-        {"City3", "Command1", "Betrieb / Dienstleistung hinzufügen", 120, 3360, 4335, 255},
-        {"City3", "Command2", "Ok", 0, 3840, 4575, 255},
-        {"City4", "Frame1", "Spezielle Informationen:", 0, 0, 4575, 5175},
-        {"City4", "Label1", "Wo liegt die Stadt ?", 120, 360, 4335, 255},
-        {"City4", "Text1", "", 120, 600, 4335, 285},
-        {"City4", "Label2", "Wer regiert die Stadt ?", 120, 960, 4335, 255},
-        {"City4", "Text2", "", 120, 1200, 4335, 285},
-        {"City4", "Label3", "Höhe der Kriminalität:", 120, 1560, 4335, 255},
-        {"City4", "Text3", "", 120, 1800, 4335, 285},
-        {"City4", "Label4", "Hauptwirtschaftszweig der Stadt:", 120, 2160, 4335, 255},
-        {"City4", "Text4", "", 120, 2400, 4335, 285},
-        {"City4", "Label5", "Allgemeiner Reichtum der Stadt:", 120, 2760, 4335, 255},
-        {"City4", "Text5", "", 120, 3000, 4335, 285},
-        {"City4", "Label6", "Befestigung / Wachen der Stadt:", 120, 3360, 4335, 255},
-        {"City4", "Text6", "", 120, 3600, 4335, 285},
-        {"City4", "Label7", "Rassen der Einwohner:", 120, 3960, 4335, 255},
-        {"City4", "Text7", "", 120, 4200, 4335, 285},
-        {"City4", "Label8", "Sonstige Besonderheiten der Stadt:", 120, 4560, 4335, 255},
-        {"City4", "Text8", "", 120, 4800, 4335, 285},
-        {"City4", "Label9", "Ihr Vorname:", 0, 5280, 4455, 255},
-        {"City4", "Text9", "", 0, 5520, 4575, 285},
-        {"City4", "Label10", "Ihr Nachname:", 0, 5880, 4575, 255},
-        {"City4", "Text10", "", 0, 6120, 4575, 285},
-        {"City4", "Command1", "Stadt fertigstellen", 0, 6480, 4695, 315},
-    });
+    const CityControls city;
+    const City2Controls city2;
+    const City3Controls city3;
+    const City4Controls city4;
+    expectControls("City", city.table());
+    expectControls("City2", city2.table());
+    expectControls("City3", city3.table());
+    expectControls("City4", city4.table());
     // The file-name label takes the width its caption needs, inside the frame and above its box.
     forms::Form* first = page("City");
     auto* label = first->control<QLabel>("Label4");

@@ -124,53 +124,14 @@ TEST_F(HouseWizardTest, PagesCarryCaptionIconSizeAndPlacement)
 TEST_F(HouseWizardTest, ControlsStandWhereTheTablesPutThem)
 {
     // Every row of the tables.
-    expectControls({
-        {"House", "Frame1", "Allgemeine Informationen", 0, 0, 4695, 2415},
-        {"House", "Label1", "Ihr Vorname:", 120, 360, 4455, 255},
-        {"House", "Text1", "", 120, 600, 4455, 285},
-        {"House", "Label2", "Ihr Nachname:", 120, 960, 4455, 255},
-        {"House", "Text2", "", 120, 1200, 4455, 285},
-        {"House", "Label3", "Name der Textdatei, in der das Gebäude gespeichert werden soll:", 120, 1560, 4455, 375},
-        {"House", "Text3", "", 120, 2040, 4455, 285},
-        {"House", "Command1", "Ok", 0, 2520, 4575, 375},
-        {"House2", "Frame1", "Allgemeine Gebäudeinformationen:", 0, 0, 4695, 3975},
-        {"House2", "Label1", "Name des Gebäudes:", 120, 360, 4455, 255},
-        {"House2", "Text1", "", 120, 600, 4455, 285},
-        {"House2", "Label2", "Zweck des Gebäudes:", 120, 960, 4455, 255},
-        {"House2", "Text2", "", 120, 1200, 4455, 285},
-        {"House2", "Label3", "Maße des Gebäudes (Länge x Breite x Höhe):", 120, 1560, 4455, 255},
-        {"House2", "Text3", "", 120, 1800, 4455, 285},
-        {"House2", "Label4", "Standort des Gebäudes:", 120, 2160, 4455, 255},
-        {"House2", "Text4", "", 120, 2400, 4455, 285},
-        {"House2", "Label5", "Besitzer des Gebäudes:", 120, 2760, 4455, 255},
-        {"House2", "Text5", "", 120, 3000, 4455, 285},
-        {"House2", "Label6", "Befestigungen des Gebäudes:", 120, 3360, 4455, 255},
-        {"House2", "Text6", "", 120, 3600, 4455, 285},
-        {"House2", "Command1", "Ok", 0, 4080, 4695, 255},
-        {"House3", "Frame1", "Visuelle Eigenschaften des Gebäudes:", 0, 0, 4575, 3375},
-        {"House3", "Label1", "Baumaterial des Gebäudes:", 120, 360, 4335, 255},
-        {"House3", "Text1", "", 120, 600, 4335, 285},
-        {"House3", "Label2", "Äußerer Eindruck des Gebäudes:", 120, 960, 4335, 255},
-        {"House3", "Text2", "", 120, 1200, 4335, 285},
-        {"House3", "Label3", "Verzierungen des Gebäudes:", 120, 1560, 4335, 255},
-        {"House3", "Text3", "", 120, 1800, 4335, 285},
-        {"House3", "Label4", "Schönheit / Reichtum des Gebäudes:", 120, 2160, 4335, 255},
-        {"House3", "Text4", "", 120, 2400, 4335, 285},
-        {"House3", "Label5", "Genaue Beschreibung:", 120, 2760, 4335, 255},
-        {"House3", "Text5", "", 120, 3000, 4335, 285},
-        {"House3", "Command1", "Ok", 0, 3480, 4575, 255},
-        {"House4", "Frame1", "Räume des Gebäudes:", 0, 0, 4695, 3135},
-        {"House4", "Label1", "Funktion des Raumes:", 120, 360, 4455, 255},
-        {"House4", "Text1", "", 120, 600, 4455, 285},
-        {"House4", "Label2", "Maße des Raumes:", 120, 960, 4455, 255},
-        {"House4", "Text2", "", 120, 1200, 4455, 285},
-        {"House4", "Label3", "Aussehen des Raumes:", 120, 1560, 4455, 255},
-        {"House4", "Text3", "", 120, 1800, 4455, 285},
-        {"House4", "Label4", "Besonderheiten des Raumes:", 120, 2160, 4455, 255},
-        {"House4", "Text4", "", 120, 2400, 4455, 285},
-        {"House4", "Command1", "Raum hinzufügen", 120, 2760, 4455, 255},
-        {"House4", "Command2", "Gebäude fertigstellen", 0, 3240, 4695, 255},
-    });
+    const HouseControls house;
+    const House2Controls house2;
+    const House3Controls house3;
+    const House4Controls house4;
+    expectControls("House", house.table());
+    expectControls("House2", house2.table());
+    expectControls("House3", house3.table());
+    expectControls("House4", house4.table());
     EXPECT_EQ(page("House4")->control("Command1")->parentWidget(), page("House4")->control("Frame1"));
     EXPECT_EQ(page("House4")->control("Command2")->parentWidget(), page("House4")->clientArea());
 }
