@@ -119,11 +119,8 @@ void House4::Command2_Click()
     HouseStart names;
     if (const House* first = FormRegistry::instance().find<House>(QStringLiteral("House")))
         names = first->sheetOf<HouseStart>();
-    // Closed before the message, so the confirmation stands only for a file that is complete.
-    if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) {
-            report.finish(names.firstName, names.lastName);
-            wizard_.channel().close();
-        }))
+    // finish commits before the message, so the confirmation stands only for a file that is complete.
+    if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.finish(names.firstName, names.lastName); }))
         return;
     inform(this, QStringLiteral("Das Gebäude wurde erfolgreich gespeichert !!!"), kTitle);
     endProgram();
