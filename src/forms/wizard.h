@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QPushButton>
 #include <QString>
 
 #include "forms/form.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
+#include "forms/replace_question.h"
 #include "report/report_channel.h"
 
 namespace vsk::forms {
@@ -19,6 +25,10 @@ public:
     // The pages write into reportChannel; title heads every message; busyText refuses a second start
     // while a report is open; abandonedNote follows the failure text when a failed write abandons the wizard.
     Wizard(ReportChannel& reportChannel, Abandon abandonReport, QString title, QString busyText, QString abandonedNote);
+    // The same, for reports of kind: page 1 asks before it replaces a file of another kind.
+    Wizard(ReportChannel& reportChannel, ReportKind kind, Abandon abandonReport, QString title, QString busyText, QString abandonedNote);
+
+    const QString& title() const { return title_; }
 
     ReportChannel& channel() const { return channel_; }
     bool inProgress() const { return channel().isOpen(); }
@@ -40,6 +50,32 @@ public:
             return;
         forms::open(next);
         forms::hide(first->formName());
+    }
+
+    // Page 1's Ok as the user meets it: a report in progress is refused by the start itself (nothing
+    // is replaced then); otherwise a file of another kind is replaced only after a Ja.
+    template <class Report, class Begin>
+    void startAsking(Form* first, const std::string& fileName, Begin begin, const QString& next) const
+    {
+        if (!inProgress() && !mayReplace(first, fileName, kind_, title_))
+            return;
+        start<Report>(first, begin, next);
+    }
+
+    // A list page's entry: written at once and confirmed.
+    template <class Report, class Write>
+    void addEntry(Form* page, Write write, const QString& confirmation) const
+    {
+        if (writeBlock<Report>(page, write))
+            inform(page, confirmation, title_);
+    }
+
+    // A page's block, then the next page.
+    template <class Report, class Write>
+    void writeAndTurn(Form* page, Write write, const QString& next) const
+    {
+        if (writeBlock<Report>(page, write))
+            turnPage(page, next);
     }
 
     // One block of the report from a later page; false when it failed and the wizard is abandoned.
@@ -66,10 +102,49 @@ private:
     void abandonAfter(Form* page, const ReportError& error) const;
 
     ReportChannel& channel_;
+    ReportKind kind_ = ReportKind::Unknown;
     Abandon abandon_;
     QString title_;
     QString busyText_;
     QString abandonedNote_;
+};
+
+// A page of a wizard: its declared controls, and buttons that take the wizard's steps. The pages
+// of every wizard are this one class; each wizard declares its pages (controls and steps).
+class WizardPage : public Form {
+    Q_OBJECT
+public:
+    // What the user's close does.
+    enum class OnClose {
+        Nothing,           // page 1: no report begun by it yet, or it finished already
+        HideWhileInProgress,  // page 1 whose values the finish reads: it stays loaded, hidden
+        Abandon,           // a later page: the report keeps what was written
+    };
+    using Step = std::function<void(WizardPage& page)>;
+
+    template <class Controls>
+    WizardPage(const FormProperties& window, std::unique_ptr<Controls> controls, Wizard wizard, OnClose onClose)
+        : WizardPage(window, std::unique_ptr<Declaration>(std::move(controls)), std::move(wizard), onClose)
+    {
+    }
+
+    template <class Controls>
+    const Controls& ui() const
+    {
+        return dynamic_cast<const Controls&>(declaration());
+    }
+    const Wizard& wizard() const { return wizard_; }
+
+    // A click on button takes step.
+    void onClick(QPushButton* button, Step step);
+
+    void Form_Unload(bool& keepLoaded) override;
+
+private:
+    WizardPage(const FormProperties& window, std::unique_ptr<Declaration> controls, Wizard wizard, OnClose onClose);
+
+    Wizard wizard_;
+    OnClose onClose_;
 };
 
 }  // namespace vsk::forms

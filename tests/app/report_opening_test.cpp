@@ -17,6 +17,7 @@
 #include "city/city_pages.h"
 #include "creature/creatures.h"
 #include "forms/widgets.h"
+#include "forms/wizard.h"
 #include "house/house_pages.h"
 #include "report_bytes.h"
 #include "weapon/armory.h"
@@ -463,11 +464,11 @@ TEST_F(ReportOpeningTest, AWizardAsksOnPageOneBeforeItTruncatesAFileOfAnotherKin
         TempFolder folder;
         recorder_.clear();
         writeBytes("Karvensee.txt", city);
-        auto* page = qobject_cast<House*>(forms::open(QStringLiteral("House")));
-        page->ui().firstName->setText(QStringLiteral("Jörg"));
-        page->ui().fileName->setText(QStringLiteral("Karvensee"));
+        auto* page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("House")));
+        page->ui<HouseControls>().firstName->setText(QStringLiteral("Jörg"));
+        page->ui<HouseControls>().fileName->setText(QStringLiteral("Karvensee"));
         recorder_.answer({yes});
-        QTest::mouseClick(page->ui().ok, Qt::LeftButton);
+        QTest::mouseClick(page->ui<HouseControls>().ok, Qt::LeftButton);
         ASSERT_EQ(recorder_.questions().size(), 1u);
         EXPECT_TRUE(recorder_.questions()[0].text.endsWith(QStringLiteral("„Karvensee.txt“ enthält einen Stadtbericht. Ersetzen?")));
         EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-House"));
@@ -477,7 +478,7 @@ TEST_F(ReportOpeningTest, AWizardAsksOnPageOneBeforeItTruncatesAFileOfAnotherKin
             EXPECT_FALSE(channels().house.isOpen());
             EXPECT_TRUE(page->isVisible());
             EXPECT_FALSE(isLoaded("House2"));
-            EXPECT_EQ(page->ui().firstName->text(), QStringLiteral("Jörg"));
+            EXPECT_EQ(page->ui<HouseControls>().firstName->text(), QStringLiteral("Jörg"));
         } else {
             EXPECT_TRUE(channels().house.isOpen());
             EXPECT_TRUE(isLoaded("House2"));
@@ -491,9 +492,9 @@ TEST_F(ReportOpeningTest, AWizardAsksOnPageOneBeforeItTruncatesAFileOfAnotherKin
     TempFolder folder;
     recorder_.clear();
     writeBytes("Karvensee.txt", city);
-    auto* page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
-    page->ui().fileName->setText(QStringLiteral("Karvensee"));
-    QTest::mouseClick(page->ui().ok, Qt::LeftButton);
+    auto* page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("City")));
+    page->ui<CityControls>().fileName->setText(QStringLiteral("Karvensee"));
+    QTest::mouseClick(page->ui<CityControls>().ok, Qt::LeftButton);
     EXPECT_TRUE(recorder_.questions().empty());
     EXPECT_TRUE(channels().city.isOpen());
 }
