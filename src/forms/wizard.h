@@ -57,7 +57,7 @@ public:
     template <class Report, class Begin>
     void startAsking(Form* first, const std::string& fileName, Begin begin, const QString& next) const
     {
-        if (!inProgress() && !mayReplace(first, fileName, kind_, title_))
+        if (!inProgress() && !mayReplace(first, channel(), fileName, kind_, title_))
             return;
         start<Report>(first, begin, next);
     }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "forms/form_registry.h"
+#include "forms/opening.h"
 #include "forms/wizard.h"
 #include "house/house_report.h"
 
@@ -75,6 +76,13 @@ Form* roomsPage()
         if (!p.wizard().writeBlock<HouseReport>(&p, [&](HouseReport& report) { report.finish(names.firstName, names.lastName); }))
             return;
         inform(&p, QStringLiteral("Das Gebäude wurde erfolgreich gespeichert !!!"), p.wizard().title());
+        // The finish ends the program, but not over another editor's unsaved values: kept, the house
+        // wizard is over and the rest goes on.
+        if (!mayEndProgram(&p, p.wizard().title())) {
+            unload(QStringLiteral("House4"));
+            unload(QStringLiteral("House"));
+            return;
+        }
         endProgram();
     });
     return page;

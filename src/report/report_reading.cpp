@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "report/report_channel.h"
+#include "report/report_file.h"
 #include "report/report_lines.h"
 #include "vsk/app_info.h"
 
@@ -212,8 +213,13 @@ std::ifstream openForReading(const fs::path& path)
 {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ReportFormatError(readingReason(errno != 0 ? errno : EACCES));
+    if (!in) {
+        const int error = errno != 0 ? errno : EACCES;
+        const std::u8string name = path.u8string();
+        if (detail::isHeldByAnotherProgram(std::string(name.begin(), name.end())))
+            throw ReportFileHeld("Die Datei wird von einem anderen Programm benutzt. Bitte die Datei dort schließen und es noch einmal versuchen.");
+        throw ReportFormatError(readingReason(error));
+    }
     return in;
 }
 
