@@ -640,17 +640,17 @@ TEST_F(ReportOpeningTest, AFreshWizardAsksBeforeStartingOverItsReportChangedSinc
         SCOPED_TRACE(yes ? "Ja" : "Nein");
         TempFolder folder;
         recorder_.clear();
-        auto* page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
-        page->ui().Text3->setText(QStringLiteral("Karvensee"));
-        QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+        auto* page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("City")));
+        page->ui<CityControls>().fileName->setText(QStringLiteral("Karvensee"));
+        QTest::mouseClick(page->ui<CityControls>().ok, Qt::LeftButton);
         ASSERT_TRUE(channels().city.isOpen());
         channels().city.close();  // the city ends as an abandoned one does
         registry().discardAll();
 
         // Unchanged: a new city replaces it without a word, as before.
-        page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
-        page->ui().Text3->setText(QStringLiteral("Karvensee"));
-        QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+        page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("City")));
+        page->ui<CityControls>().fileName->setText(QStringLiteral("Karvensee"));
+        QTest::mouseClick(page->ui<CityControls>().ok, Qt::LeftButton);
         EXPECT_TRUE(recorder_.questions().empty());
         ASSERT_TRUE(channels().city.isOpen());
         channels().city.close();
@@ -658,10 +658,10 @@ TEST_F(ReportOpeningTest, AFreshWizardAsksBeforeStartingOverItsReportChangedSinc
 
         const std::string edited = cityBanner() + "\r\nName der Stadt: Karvensee am Berg\r\n";
         writeBytes("Karvensee.txt", edited);
-        page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
-        page->ui().Text3->setText(QStringLiteral("Karvensee"));
+        page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("City")));
+        page->ui<CityControls>().fileName->setText(QStringLiteral("Karvensee"));
         recorder_.answer({yes});
-        QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+        QTest::mouseClick(page->ui<CityControls>().ok, Qt::LeftButton);
         ASSERT_EQ(recorder_.questions().size(), 1u);
         EXPECT_EQ(recorder_.questions()[0].text, QStringLiteral("Die Datei „Karvensee.txt“ wurde seit dem Öffnen geändert. Trotzdem ersetzen?"));
         EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-City"));
