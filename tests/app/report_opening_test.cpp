@@ -737,16 +737,16 @@ std::vector<Saver> everySave()
          [] { return false; }},
         {"city", "VSK-City",
          [](const QString& name) {
-             auto* page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
-             page->ui().Text3->setText(name);
-             QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+             auto* page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("City")));
+             page->ui<CityControls>().fileName->setText(name);
+             QTest::mouseClick(page->ui<CityControls>().ok, Qt::LeftButton);
          },
          [] { return forms::FormRegistry::instance().isLoaded(QStringLiteral("City2")); }},
         {"house", "VSK-House",
          [](const QString& name) {
-             auto* page = qobject_cast<House*>(forms::open(QStringLiteral("House")));
-             page->ui().Text3->setText(name);
-             QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+             auto* page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("House")));
+             page->ui<HouseControls>().fileName->setText(name);
+             QTest::mouseClick(page->ui<HouseControls>().ok, Qt::LeftButton);
          },
          [] { return forms::FormRegistry::instance().isLoaded(QStringLiteral("House2")); }},
     };
