@@ -8,12 +8,14 @@
 #include <QDir>
 
 #include "app/application.h"
+#include "city/city_pages.h"
 #include "creature/creature_report.h"
 #include "creature/creatures.h"
 #include "forms/form_registry.h"
 #include "forms/messages.h"
 #include "forms/opening.h"
 #include "forms/replace_question.h"
+#include "house/house_pages.h"
 #include "report/report_reading.h"
 #include "weapon/armory.h"
 #include "weapon/weapon_report.h"
@@ -163,7 +165,7 @@ void openReport(QWidget* window, const QString& path)
             refuse(window, path, QStringLiteral("Die Datei ist leer."));
             return;
         }
-        switch (const ReportKind kind = reportKindOf(bytes)) {
+        switch (reportKindOf(bytes)) {
         case ReportKind::Weapon:
             fill<Armory>(window, QStringLiteral("Armory"), QStringLiteral("VSK-Armory"), path, readWeaponReport(bytes), weapon, bytes, armoryAsked);
             return;
@@ -171,13 +173,22 @@ void openReport(QWidget* window, const QString& path)
             fill<Creatures>(window, QStringLiteral("Creatures"), QStringLiteral("VSK-Creatures"), path, readCreatureReport(bytes), creature,
                             bytes, creaturesAsked);
             return;
-        case ReportKind::City:
-        case ReportKind::House:
-            refuse(window, path,
-                   QStringLiteral("Sie enthält einen %1. Öffnen lassen sich nur Waffen- und Kreaturenberichte.").arg(forms::reportKindText(kind)));
+        case ReportKind::City: {
+            CitySheet sheet = readCityReport(bytes);
+            sheet.fileName = reportBaseName(path);
+            if (openCityReport(window, sheet) && channels)
+                channels->city.remember(FileStamp::of(file, bytes));
             return;
+        }
+        case ReportKind::House: {
+            HouseSheet sheet = readHouseReport(bytes);
+            sheet.fileName = reportBaseName(path);
+            if (openHouseReport(window, sheet) && channels)
+                channels->house.remember(FileStamp::of(file, bytes));
+            return;
+        }
         case ReportKind::Unknown:
-            refuse(window, path, QStringLiteral("Sie enthält keinen Waffen- oder Kreaturenbericht der VSK-Utilities."));
+            refuse(window, path, QStringLiteral("Sie enthält keinen Bericht der VSK-Utilities."));
             return;
         }
     } catch (const ReportFormatError& error) {

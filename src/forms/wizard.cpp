@@ -38,8 +38,8 @@ void Wizard::abandonAfter(Form* page, const ReportError& error) const
     forms::unload(name);
 }
 
-WizardPage::WizardPage(const FormProperties& window, std::unique_ptr<Declaration> controls, Wizard wizard, OnClose onClose)
-    : Form(window, std::move(controls)), wizard_(std::move(wizard)), onClose_(onClose)
+WizardPage::WizardPage(const FormProperties& window, std::unique_ptr<Declaration> controls, Wizard wizard, Close close)
+    : Form(window, std::move(controls)), wizard_(std::move(wizard)), close_(std::move(close))
 {
 }
 
@@ -50,17 +50,8 @@ void WizardPage::onClick(QPushButton* button, Step step)
 
 void WizardPage::Form_Unload(bool& keepLoaded)
 {
-    switch (onClose_) {
-    case OnClose::Nothing:
-        break;
-    case OnClose::HideWhileInProgress:
-        keepLoaded = wizard_.inProgress();
-        break;
-    case OnClose::Abandon:
-        // After the finish the report is closed already and this does nothing.
-        wizard_.abandon(this);
-        break;
-    }
+    if (close_)
+        close_(*this, keepLoaded);
 }
 
 }  // namespace vsk::forms

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "forms/entry_editor.h"
 #include "forms/form.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
@@ -62,22 +64,6 @@ public:
         start<Report>(first, begin, next);
     }
 
-    // A list page's entry: written at once and confirmed.
-    template <class Report, class Write>
-    void addEntry(Form* page, Write write, const QString& confirmation) const
-    {
-        if (writeBlock<Report>(page, write))
-            inform(page, confirmation, title_);
-    }
-
-    // A page's block, then the next page.
-    template <class Report, class Write>
-    void writeAndTurn(Form* page, Write write, const QString& next) const
-    {
-        if (writeBlock<Report>(page, write))
-            turnPage(page, next);
-    }
-
     // One block of the report from a later page; false when it failed and the wizard is abandoned.
     template <class Report, class Write>
     bool writeBlock(Form* page, Write write) const
@@ -109,22 +95,19 @@ private:
     QString abandonedNote_;
 };
 
-// A page of a wizard: its declared controls, and buttons that take the wizard's steps. The pages
-// of every wizard are this one class; each wizard declares its pages (controls and steps).
+// A page of a wizard: its declared controls, buttons that take the wizard's steps, what the
+// user's close does and, on a list page, the entries it steps through. The pages of every wizard
+// are this one class; each wizard declares its pages (controls and steps).
 class WizardPage : public Form {
     Q_OBJECT
 public:
-    // What the user's close does.
-    enum class OnClose {
-        Nothing,           // page 1: no report begun by it yet, or it finished already
-        HideWhileInProgress,  // page 1 whose values the finish reads: it stays loaded, hidden
-        Abandon,           // a later page: the report keeps what was written
-    };
     using Step = std::function<void(WizardPage& page)>;
+    // The user's close; setting keepLoaded hides the page instead of unloading it.
+    using Close = std::function<void(WizardPage& page, bool& keepLoaded)>;
 
     template <class Controls>
-    WizardPage(const FormProperties& window, std::unique_ptr<Controls> controls, Wizard wizard, OnClose onClose)
-        : WizardPage(window, std::unique_ptr<Declaration>(std::move(controls)), std::move(wizard), onClose)
+    WizardPage(const FormProperties& window, std::unique_ptr<Controls> controls, Wizard wizard, Close close)
+        : WizardPage(window, std::unique_ptr<Declaration>(std::move(controls)), std::move(wizard), std::move(close))
     {
     }
 
@@ -138,13 +121,27 @@ public:
     // A click on button takes step.
     void onClick(QPushButton* button, Step step);
 
+    // The stored entries a list page steps through (none: a fresh page).
+    template <class Entry>
+    void setEntries(std::unique_ptr<EntryEditor<Entry>> entries)
+    {
+        entries_ = std::shared_ptr<EntryEditor<Entry>>(std::move(entries));
+    }
+    template <class Entry>
+    EntryEditor<Entry>* entries() const
+    {
+        const auto* held = std::any_cast<std::shared_ptr<EntryEditor<Entry>>>(&entries_);
+        return held ? held->get() : nullptr;
+    }
+
     void Form_Unload(bool& keepLoaded) override;
 
 private:
-    WizardPage(const FormProperties& window, std::unique_ptr<Declaration> controls, Wizard wizard, OnClose onClose);
+    WizardPage(const FormProperties& window, std::unique_ptr<Declaration> controls, Wizard wizard, Close close);
 
     Wizard wizard_;
-    OnClose onClose_;
+    Close close_;
+    std::any entries_;
 };
 
 }  // namespace vsk::forms

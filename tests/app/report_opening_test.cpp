@@ -253,7 +253,7 @@ TEST_F(ReportOpeningTest, AVeryLongDescriptionComesBackLineForLine)
 }
 
 // A file that cannot be opened: one warning naming it and why; no editor filled, none emptied.
-TEST_F(ReportOpeningTest, WhatIsNoWeaponOrCreatureReportIsRefusedAndTheFormStaysAsItWas)
+TEST_F(ReportOpeningTest, WhatIsNoReportIsRefusedAndTheFormStaysAsItWas)
 {
     const struct {
         const char* what;
@@ -261,9 +261,9 @@ TEST_F(ReportOpeningTest, WhatIsNoWeaponOrCreatureReportIsRefusedAndTheFormStays
         const char* reason;
     } cases[] = {
         {"a text of the user's own", [] { writeBytes("bericht.txt", "Einkaufsliste\r\nBrot\r\n"); },
-         "keinen Waffen- oder Kreaturenbericht"},
-        {"a city report", [] { writeBytes("bericht.txt", cityBanner() + "\r\n\r\n"); }, "einen Stadtbericht"},
-        {"a house report", [] { writeBytes("bericht.txt", houseBanner() + "\r\n"); }, "einen Gebäudebericht"},
+         "keinen Bericht der VSK-Utilities"},
+        {"a city report broken in its opening", [] { writeBytes("bericht.txt", cityBanner() + "\r\n\r\nUnsinn\r\n"); }, "Zeile 3"},
+        {"a house report broken after its banner", [] { writeBytes("bericht.txt", houseBanner() + "\r\nUnsinn\r\n"); }, "Zeile 2"},
         {"a weapon report broken after its banner", [] { writeBytes("bericht.txt", weaponBanner() + "\r\nUnsinn\r\n"); },
          "Zeile 2"},
         {"missing", [] {}, "existiert nicht"},

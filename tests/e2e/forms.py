@@ -57,7 +57,8 @@ def place(control):
         x, y, _, _ = place(at)
         return x + px(dx), y + px(dy), 0, 0
     form, name = control.split(".", 1)
-    for c in layout()[form]["controls"]:
+    # A list page's strip stands under its client area once the page holds stored entries.
+    for c in layout()[form]["controls"] + layout()[form].get("strip", []):
         if c["name"] == name:
             return c["x"], c["y"], c["w"], c["h"]
     raise KeyError(f"no control {name} on {form} in the layout file")
@@ -82,11 +83,16 @@ class _Sizes:
             return tuple(forms["ArmoryTitel"]["size"])
         if name == "LAUNCHER_CLIENT":
             return tuple(forms["Manager"]["size"])
+        pages = ("City", "City2", "City3", "City4", "House", "House2", "House3", "House4")
         if name == "PAGE_SIZES":
-            return {(forms[f]["caption"], tuple(forms[f]["size"])): f
-                    for f in ("City", "City2", "City3", "City4", "House", "House2", "House3", "House4")}
+            sizes = {(forms[f]["caption"], tuple(forms[f]["size"])): f for f in pages}
+            # A list page that holds stored entries is taller by its strip.
+            sizes.update({(forms[f]["caption"], size): f for f, size in self.OPENED_SIZE_OF.items()})
+            return sizes
         if name == "SIZE_OF":
-            return {form: size for (_, size), form in self.PAGE_SIZES.items()}
+            return {f: tuple(forms[f]["size"]) for f in pages}
+        if name == "OPENED_SIZE_OF":
+            return {f: tuple(forms[f]["openedSize"]) for f in pages if "openedSize" in forms[f]}
         raise AttributeError(name)
 
 

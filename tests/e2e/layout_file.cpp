@@ -14,6 +14,7 @@
 #include "app/window_tables.h"
 #include "city/city_page_controls.h"
 #include "creature/creatures_controls.h"
+#include "forms/entry_strip_table.h"
 #include "house/house_page_controls.h"
 #include "weapon/armory_controls.h"
 
@@ -67,19 +68,17 @@ std::string quoted(const char* text)
 
 // One form: its window and its controls, each with its place in the client area in pixels, each
 // container rounded on its own as the forms place them.
-std::string formEntry(const FormProperties& window, const ControlTable& table)
+std::string controlsEntry(const ControlTable& table, int below)
 {
     std::map<std::string, const Control*> byName;
     for (const Control& c : table)
         byName[c.name] = &c;
     std::ostringstream out;
-    out << quoted(window.name) << ": {\"caption\": " << quoted(window.caption) << ", \"width\": " << window.clientWidth
-        << ", \"height\": " << window.clientHeight << ", \"size\": [" << px(window.clientWidth) << ", " << px(window.clientHeight)
-        << "], \"controls\": [";
+    out << "[";
     const char* separator = "\n    ";
     for (const Control& c : table) {
         int x = px(c.left);
-        int y = px(c.top);
+        int y = below + px(c.top);
         for (const char* in = c.in; in && *in;) {
             const Control* container = byName.at(in);
             x += px(container->left);
@@ -92,15 +91,34 @@ std::string formEntry(const FormProperties& window, const ControlTable& table)
             << ", \"w\": " << px(c.width) << ", \"h\": " << px(c.height) << "}";
         separator = ",\n    ";
     }
-    out << "]}";
+    out << "]";
+    return out.str();
+}
+
+// A list page of an opened report has the strip under its client area, and is taller by it.
+std::string stripEntry(const FormProperties& window)
+{
+    const forms::EntryStripPlaces strip(window.clientWidth);
+    std::ostringstream out;
+    out << ", \"openedSize\": [" << px(window.clientWidth) << ", " << px(window.clientHeight) + px(strip.height)
+        << "], \"strip\": " << controlsEntry(strip.buttons(), px(window.clientHeight));
+    return out.str();
+}
+
+std::string formEntry(const FormProperties& window, const ControlTable& table, bool listPage = false)
+{
+    std::ostringstream out;
+    out << quoted(window.name) << ": {\"caption\": " << quoted(window.caption) << ", \"width\": " << window.clientWidth
+        << ", \"height\": " << window.clientHeight << ", \"size\": [" << px(window.clientWidth) << ", " << px(window.clientHeight)
+        << "], \"controls\": " << controlsEntry(table, 0) << (listPage ? stripEntry(window) : "") << "}";
     return out.str();
 }
 
 template <class Controls>
-std::string declared(const FormProperties& window)
+std::string declared(const FormProperties& window, bool listPage = false)
 {
     const Controls controls;
-    return formEntry(window, controls.table());
+    return formEntry(window, controls.table(), listPage);
 }
 
 }  // namespace
@@ -117,13 +135,13 @@ int main(int argc, char** argv)
         declared<ArmoryControls>(armoryWindow),
         declared<CreaturesControls>(creaturesWindow),
         declared<CityControls>(cityWindow),
-        declared<City2Controls>(city2Window),
-        declared<City3Controls>(city3Window),
+        declared<City2Controls>(city2Window, true),
+        declared<City3Controls>(city3Window, true),
         declared<City4Controls>(city4Window),
         declared<HouseControls>(houseWindow),
         declared<House2Controls>(house2Window),
         declared<House3Controls>(house3Window),
-        declared<House4Controls>(house4Window),
+        declared<House4Controls>(house4Window, true),
     };
     for (const TitleScreenLook& look : titleScreenLooks)
         forms.push_back(formEntry(titleScreenWindow(look), titleScreenTable(look)));
