@@ -71,6 +71,7 @@ public:
         try {
             Report report{channel()};
             write(report);
+            written(page);
             return true;
         } catch (const ReportError& error) {
             abandonAfter(page, error);
@@ -86,6 +87,8 @@ public:
 
 private:
     void abandonAfter(Form* page, const ReportError& error) const;
+    // What the page holds is in the file now: nothing of it is lost when the program ends.
+    static void written(Form* page);
 
     ReportChannel& channel_;
     ReportKind kind_ = ReportKind::Unknown;
