@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "forms/messages.h"
+#include "platform/files.h"
 
 namespace vsk::forms {
 
@@ -30,7 +31,7 @@ bool mayReplace(QWidget* parent, const std::string& baseName, ReportKind own, co
     const std::string fileName = baseName + ".txt";
     fs::path path;
     try {
-        path = fs::path(std::u8string(fileName.begin(), fileName.end()));
+        path = platform::pathFromUtf8(fileName);
     } catch (const std::exception&) {
         return true;  // the channel refuses the name with its own reason
     }

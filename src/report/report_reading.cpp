@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/files.h"
 #include "report/report_channel.h"
 #include "report/report_lines.h"
 
@@ -147,7 +148,7 @@ std::string_view firstLineOf(std::string_view bytes)
 fs::path pathOf(const std::string& name)
 {
     try {
-        return fs::path(std::u8string(name.begin(), name.end()));
+        return platform::pathFromUtf8(name);
     } catch (const std::exception&) {
         throw ReportFormatError("Der Dateiname ist ungültig.");
     }
