@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "platform/text_box_windows.h"
 #include "platform/windows_text.h"
 
 namespace vsk::platform {
@@ -85,9 +86,8 @@ bool showCommandLineText(const std::string& utf8Text, bool isError, const std::s
             return written;
         }
     }
-    // Started from the desktop: nowhere to print, so the text is shown.
-    MessageBoxW(nullptr, withCrLf(text).c_str(), wide(utf8Title).c_str(),
-                MB_OK | MB_SETFOREGROUND | (isError ? MB_ICONWARNING : MB_ICONINFORMATION));
+    // Started from the desktop: nowhere to print, so the text is shown, as it is laid out.
+    showTextBox(withCrLf(text), wide(utf8Title), isError);
     return true;
 }
 
