@@ -45,15 +45,21 @@ done
 cp -r "$qt/plugins/platforms" "$qt/plugins/styles" "$run/qt/bin/"
 # Qt's German texts, beside the programs as beside the program in the deploy folder.
 cp /usr/share/qt6/translations/qtbase_de.qm "$run/qt/bin/"
-# The offscreen platform takes its fonts from one folder: the faces the Linux tests have
-# (fontconfig's choice for the forms' fonts there), so both builds lay the forms out alike.
+# The offscreen platform takes its fonts from one folder: the faces the Linux tests have, one
+# file for each style the forms ask for, as fontconfig chooses it for them there, so both builds
+# lay the forms out alike. Every file of a family name would be wrong: a machine may hold two
+# versions of a face (Debian's fonts-liberation beside fonts-liberation2), whose files share names.
 mkdir -p "$run/fonts"
-for family in "Liberation Sans" "Blankenburg_UNZ1A"; do
-  fc-list -f '%{file}\n' "$family" | xargs -r -d '\n' cp -t "$run/fonts/"
-  if [ -z "$(fc-list -f '%{file}\n' "$family")" ]; then
-    echo "run-tests.sh: the font \"$family\" is not installed (scripts/setup.sh installs it)" >&2
+for pattern in "Liberation Sans" "Liberation Sans:bold" "Blankenburg_UNZ1A" "Blankenburg_UNZ1A:bold"; do
+  family=${pattern%%:*}
+  chosen=$(fc-match -f '%{family[0]}\t%{file}' "$pattern" 2>/dev/null || true)
+  if [ "${chosen%%$'\t'*}" != "$family" ]; then
+    echo "run-tests.sh: the font \"$family\" is not installed (scripts/setup.sh installs it: fonts-liberation2, fonts-blankenburg)" >&2
     exit 1
   fi
+  file=${chosen#*$'\t'}
+  # A style the face has no file for (the blackletter face's bold) is drawn from the regular one.
+  [ -e "$run/fonts/$(basename "$file")" ] || cp "$file" "$run/fonts/"
 done
 as=()
 if [ "$(id -u)" -eq 0 ]; then
