@@ -86,9 +86,15 @@ bool showCommandLineText(const std::string& utf8Text, bool isError, const std::s
             return written;
         }
     }
-    // Started from the desktop: nowhere to print, so the text is shown, as it is laid out.
-    showTextBox(withCrLf(text), wide(utf8Title), isError);
-    return true;
+    // Started from the desktop: nowhere to print, so the text is shown, as it is laid out; in a
+    // plain message box if that box cannot be made.
+    const std::wstring shown = withCrLf(text);
+    const std::wstring title = wide(utf8Title);
+    if (showTextBox(shown, title, isError))
+        return true;
+    return MessageBoxW(nullptr, shown.c_str(), title.c_str(),
+                       MB_OK | MB_SETFOREGROUND | (isError ? MB_ICONWARNING : MB_ICONINFORMATION))
+           != 0;
 }
 
 }  // namespace vsk::platform

@@ -92,10 +92,10 @@ SIZE extentOf(HDC dc, HFONT font, const std::wstring& text)
 
 }  // namespace
 
-void showTextBox(const std::wstring& text, const std::wstring& title, bool isError)
+bool showTextBox(const std::wstring& text, const std::wstring& title, bool isError)
 {
     if (!registerBoxClass())
-        return;
+        return false;
     const HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     const auto px = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
@@ -143,8 +143,9 @@ void showTextBox(const std::wstring& text, const std::wstring& title, bool isErr
                                         height, nullptr, nullptr, instance, nullptr);
     if (!window) {
         DeleteObject(textFont);
-        DeleteObject(buttonFont);
-        return;
+        if (buttonFont)
+            DeleteObject(buttonFont);
+        return false;
     }
     const HWND icon = CreateWindowExW(0, L"Static", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, margin, margin, iconSize,
                                       iconSize, window, nullptr, instance, nullptr);
@@ -180,6 +181,7 @@ void showTextBox(const std::wstring& text, const std::wstring& title, bool isErr
     DeleteObject(textFont);
     if (buttonFont)
         DeleteObject(buttonFont);
+    return true;
 }
 
 }  // namespace vsk::platform
