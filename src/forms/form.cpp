@@ -595,6 +595,31 @@ void Form::closeByCode()
     deleteLater();
 }
 
+void Form::addBelowClientArea(QWidget* strip)
+{
+    strip->setParent(this);
+    layout()->addWidget(strip);
+    // A strip has a fixed height; its geometry counts only once it is laid out.
+    const int height = strip->minimumHeight() > 0 ? strip->minimumHeight() : strip->height();
+    belowHeight_ += height;
+    if (properties_.border == Border::FixedDialog || properties_.border == Border::None)
+        setFixedSize(width(), this->height() + height);
+    else
+        resize(width(), this->height() + height);
+    // The strip's controls come after the table's last, in the order they were made.
+    QList<QWidget*> chain;
+    for (QWidget* w : strip->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain.append(w);
+    QWidget* last = tabOrder_.isEmpty() ? nullptr : tabOrder_.last();
+    for (QWidget* w : chain) {
+        if (last)
+            QWidget::setTabOrder(last, w);
+        last = w;
+        tabOrder_.append(w);
+    }
+}
+
 void Form::Form_Unload(bool&) {}
 
 void Form::Form_Load() {}
@@ -616,7 +641,7 @@ void Form::place()
     int menuHeight = 0;
     if (auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar()))
         menuHeight = bar->heightForWidth(px(properties_.clientWidth));
-    const QSize design(px(properties_.clientWidth), px(properties_.clientHeight) + menuHeight);
+    const QSize design(px(properties_.clientWidth), px(properties_.clientHeight) + menuHeight + belowHeight_);
     if (properties_.border == Border::FixedDialog || properties_.border == Border::None)
         setFixedSize(design);
     else

@@ -81,6 +81,9 @@ public:
     void present();
     // The code's own unloading: the window closes without Form_Unload and is destroyed.
     void closeByCode();
+    // A strip of fixed height under the client area, across its width: the window grows by it,
+    // the table's controls keep their places, and the strip's controls follow them in the tab order.
+    void addBelowClientArea(QWidget* strip);
 
     // The user closes the window (close box, system menu, Alt+F4). Setting keepLoaded
     // hides the form instead of unloading it.
@@ -125,6 +128,7 @@ private:
     bool unloadingByCode_ = false;
     bool shownOnce_ = false;
     bool centreAgainWithFrame_ = false;
+    int belowHeight_ = 0;  // pixels of the strips under the client area
 };
 
 template <class T>

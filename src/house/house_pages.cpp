@@ -236,11 +236,8 @@ void House4::Command2_Click()
         firstName = textOf(first->ui().Text1);
         lastName = textOf(first->ui().Text2);
     }
-    // Closed before the message, so the confirmation stands only for a file that is complete.
-    if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) {
-            report.finish(firstName, lastName);
-            wizard_.channel().close();
-        }))
+    // finish commits before the message, so the confirmation stands only for a file that is complete.
+    if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.finish(firstName, lastName); }))
         return;
     inform(this, QStringLiteral("Das Gebäude wurde erfolgreich gespeichert !!!"), kTitle);
     endProgram();

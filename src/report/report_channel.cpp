@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "platform/file_names.h"
 #include "report/report_file.h"
@@ -44,10 +45,12 @@ ReportError::ReportError(std::string fileName, std::string reason)
 ReportChannel::ReportChannel(Mode mode, HeldFiles& held) : mode_(mode), held_(held)
 {
     detail::ignoreWriteSignals();
+    held_.join(this);
 }
 
 ReportChannel::~ReportChannel()
 {
+    held_.leave(this);
     try {
         close();
     } catch (const ReportError&) {
@@ -156,7 +159,17 @@ void ReportChannel::close()
 
 void ReportChannel::closeAll()
 {
-    close();
+    std::optional<ReportError> first;
+    for (ReportChannel* channel : held_.channels()) {
+        try {
+            channel->close();
+        } catch (const ReportError& error) {
+            if (!first)
+                first = error;
+        }
+    }
+    if (first)
+        throw *first;
 }
 
 namespace {

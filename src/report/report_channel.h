@@ -1,22 +1,24 @@
 #pragma once
 
-// Who commits which report. A Replace report reaches its file only at close; a Direct report holds
-// what each flush handed over, and its close ends it.
+// Who commits which report: the operation that writes a report's last line commits it (close)
+// before it returns, so a confirmation shown after it stands for a complete file.
 //
-//   caller                   writes through                         commits (close)
-//   -----------------------  -------------------------------------  ---------------------------------------
-//   Armory, save button      writeWeaponReport, which leaves the    the form, right after: channel.closeAll()
-//                            channel open
-//   Creatures, save button   writeCreatureReport                    the writer itself, after its last line
-//   City pages 1 to 4        CityReport begin, add*, end*, finish   CityReport::finish; abandoned: ::abandon
-//   House pages 1 to 4       HouseReport begin, write*, addRoom,    House4, right after finish:
-//                            finish, which leaves the channel open  channel.close(); abandoned: channel.close()
-//   the program's end        -                                      ReportChannels::closeAll, every channel
+//   caller                   writes through                         commits
+//   -----------------------  -------------------------------------  ---------------------------------
+//   Armory, save button      writeWeaponReport                      the writer, after its last line
+//   Creatures, save button   writeCreatureReport                    the writer, after its last line
+//   City pages 1 to 4        CityReport begin, add*, end*, finish   CityReport::finish
+//   House pages 1 to 4       HouseReport begin, write*, addRoom,    HouseReport::finish
+//                            finish
+//   a wizard page closed     -                                      close(): the file keeps what it holds
+//   the program's end        -                                      closeAll(), every channel of the set
 //
-// A confirmation message is shown only after the commit has returned.
+// A Replace report reaches its file only at close; a Direct report holds what each flush
+// handed over, and its close ends it.
 
 #include <memory>
 #include <set>
+#include <vector>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,14 +46,21 @@ private:
 
 // The files the editors' channels hold open right now. Two reports interleaved in one file
 // would be corrupt, so a channel refuses a file that another channel of the same set holds.
+// The set knows its channels too, so that the program's end closes them all.
+class ReportChannel;
 class HeldFiles {
 public:
     bool holds(const std::string& key) const { return keys_.count(key) != 0; }
     void take(const std::string& key) { keys_.insert(key); }
     void release(const std::string& key) { keys_.erase(key); }
 
+    void join(ReportChannel* channel) { channels_.push_back(channel); }
+    void leave(ReportChannel* channel) { std::erase(channels_, channel); }
+    const std::vector<ReportChannel*>& channels() const { return channels_; }
+
 private:
     std::set<std::string> keys_;
+    std::vector<ReportChannel*> channels_;
 };
 
 // One editor's report file: base name + ".txt", lines in Windows-1252 ended by CR LF.
@@ -84,7 +93,8 @@ public:
     // Closing a closed channel does nothing. The channel is closed afterwards even when
     // close throws.
     void close();
-    // The editor's channel is the only file it opens: the same as close.
+    // Closes every channel of this one's set (the program's every report file), each keeping
+    // what was written; the first failure is thrown once all are closed.
     void closeAll();
 
     bool isOpen() const { return direct_ || replacement_; }
