@@ -132,7 +132,7 @@ void CityReport::finish(const CitySpecials& specials, const std::string& firstNa
 
 void CityReport::abandon()
 {
-    channel_.close();
+    channel_.abandon();
 }
 
 void writeCityReport(ReportChannel& channel, const CitySheet& sheet)

@@ -75,7 +75,8 @@ public:
     void endBusinesses();
     // Writes the special facts and the author line, then COMMITS the channel (close).
     void finish(const CitySpecials& specials, const std::string& firstName, const std::string& lastName);
-    // CLOSES the channel without writing a line; the file keeps what was written so far.
+    // Ends the report without writing a line (ReportChannel::abandon): a city written page by
+    // page keeps what was written so far, one written aside leaves the earlier file as it was.
     void abandon();
 
 private:

@@ -111,6 +111,11 @@ void HouseReport::finish(const std::string& firstName, const std::string& lastNa
     channel_.close();
 }
 
+void HouseReport::abandon()
+{
+    channel_.abandon();
+}
+
 void writeHouseReport(ReportChannel& channel, const HouseSheet& sheet)
 {
     HouseReport(channel).resume(sheet);

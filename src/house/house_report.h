@@ -67,6 +67,8 @@ public:
     void addRoom(const HouseRoom& room);
     // Writes the author line and COMMITS the channel (close).
     void finish(const std::string& firstName, const std::string& lastName);
+    // Ends the report without writing a line, as CityReport::abandon does.
+    void abandon();
 
 private:
     ReportChannel& channel_;

@@ -7,6 +7,7 @@
 
 #include "platform/file_names.h"
 #include "report/report_file.h"
+#include "report/report_reading.h"
 
 namespace vsk {
 
@@ -83,6 +84,9 @@ void ReportChannel::open(const std::string& baseName)
     fileName_ = name;
     buffer_.clear();
     held_.take(heldKey_);
+    // A wizard's file holds its earlier report no more.
+    if (direct_)
+        lastFile_ = {};
 }
 
 void ReportChannel::writeLine(const std::string& text)
@@ -154,7 +158,24 @@ void ReportChannel::close()
     } catch (const detail::FileFailure& failure) {
         fail(failure.reason);
     }
+    if (direct_) {
+        try {
+            lastFile_ = FileStamp::of(fileName_, readReportFile(fileName_));
+        } catch (const ReportFormatError&) {
+            lastFile_ = {};  // gone already: nothing there to keep
+        }
+    } else {
+        lastFile_ = FileStamp::of(fileName_, buffer_);
+    }
     discard();
+}
+
+void ReportChannel::abandon()
+{
+    if (direct_)
+        close();
+    else
+        discard();
 }
 
 void ReportChannel::closeAll()
@@ -313,6 +334,11 @@ namespace detail {
 std::string heldElsewhereReason()
 {
     return "Die Datei ist von einem anderen Bericht geöffnet, der noch nicht abgeschlossen ist.";
+}
+
+std::string heldByProgramReason()
+{
+    return "Die Datei wird von einem anderen Programm benutzt. Bitte die Datei dort schließen und noch einmal speichern.";
 }
 
 std::string mayBeCutReason()

@@ -10,7 +10,8 @@
 //   City pages 1 to 4        CityReport begin, add*, end*, finish   CityReport::finish
 //   House pages 1 to 4       HouseReport begin, write*, addRoom,    HouseReport::finish
 //                            finish
-//   a wizard page closed     -                                      close(): the file keeps what it holds
+//   a wizard page closed     CityReport/HouseReport::abandon        abandon(): Direct keeps what it
+//                                                                   holds, Replace drops the new one
 //   the program's end        -                                      closeAll(), every channel of the set
 //
 // A Replace report reaches its file only at close; a Direct report holds what each flush
@@ -22,6 +23,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "report/file_stamp.h"
 
 namespace vsk {
 
@@ -93,6 +97,10 @@ public:
     // Closing a closed channel does nothing. The channel is closed afterwards even when
     // close throws.
     void close();
+    // Ends the report where the user left it, never throwing a Replace report's failure: a
+    // Direct report keeps what was written (close); a Replace report (a wizard's opened report
+    // written aside) is dropped, and the earlier file stays as it was.
+    void abandon();
     // Closes every channel of this one's set (the program's every report file), each keeping
     // what was written; the first failure is thrown once all are closed.
     void closeAll();
@@ -101,6 +109,11 @@ public:
     Mode mode() const { return mode_; }
     // The file name of the open report ("" when closed).
     const std::string& fileName() const { return fileName_; }
+
+    // The file this channel last committed, or the one its editor last read (remember): what
+    // the editor may replace without asking. A wizard's file is remembered once it is closed.
+    const FileStamp& lastFile() const { return lastFile_; }
+    void remember(FileStamp stamp) { lastFile_ = std::move(stamp); }
 
 private:
     void writeOut();
@@ -114,6 +127,7 @@ private:
     std::string fileName_;  // as the user named it: baseName + ".txt"
     std::string heldKey_;
     std::string buffer_;  // Direct: lines not yet written; Replace: the whole report
+    FileStamp lastFile_;
 };
 
 // Windows-1252 bytes of a UTF-8 text; a character Windows-1252 lacks becomes one '?'.

@@ -12,11 +12,12 @@
 //   sentence(&S::check, "Satz.")        written only when the box is ticked (1)
 //   choice(&S::value, {{1, …}, …})      the line of the value chosen; none for a value without one
 //   note(&S::field)                     the text alone, written only when it is not empty
-//   list(&S::entries, entryLines)       the entries' lines one after another, any number
+//   Page<S>(&S::entries, entryLines, okLines)  a wizard page: its entries, any number, then
+//                                       the lines its Ok writes
 //
-// The reader takes a report from its first line to its end. Sentences, choices without a line
-// for 0 and notes that follow one another form a group that ends at an empty line; a note is
-// the group's last line. A list entry and what follows the list never begin alike.
+// Sentences, choices without a line for 0 and notes that follow one another form a group that
+// ends at an empty line; a note is the group's last line. A list entry and what follows the
+// list never begin alike.
 
 #include <cstddef>
 #include <functional>

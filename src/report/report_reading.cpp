@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "report/report_channel.h"
+#include "report/report_file.h"
 #include "report/report_lines.h"
 #include "vsk/app_info.h"
 
@@ -213,8 +214,12 @@ std::ifstream openForReading(const fs::path& path)
 {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ReportFormatError(readingReason(errno != 0 ? errno : EACCES));
+    if (!in) {
+        const int error = errno != 0 ? errno : EACCES;
+        if (detail::isHeldByAnotherProgram(platform::utf8FromPath(path)))
+            throw ReportFileHeld("Die Datei wird von einem anderen Programm benutzt. Bitte die Datei dort schließen und es noch einmal versuchen.");
+        throw ReportFormatError(readingReason(error));
+    }
     return in;
 }
 

@@ -250,6 +250,29 @@ TEST(ReportChannel, CloseAllClosesEveryChannelOfItsSet)
     elsewhere.close();
 }
 
+// A closed wizard page: written page by page, the file keeps what was written; written aside
+// (an opened report being edited), the earlier file stays as it was and nothing is left.
+TEST(ReportChannel, AbandonKeepsWhatWasWrittenOrTheEarlierFile)
+{
+    for (Mode mode : kModes) {
+        SCOPED_TRACE(nameOf(mode));
+        TempFolder folder;
+        writeBytes("stadt.txt", "vorher\r\n");
+        HeldFiles held;
+        ReportChannel channel(mode, held);
+        channel.open("stadt");
+        channel.writeLine("neu");
+        channel.flush();
+        channel.abandon();
+        EXPECT_FALSE(channel.isOpen());
+        EXPECT_EQ(readBytes("stadt.txt"), mode == Mode::Direct ? "neu\r\n" : "vorher\r\n");
+        EXPECT_EQ(folder.entries(), Names{"stadt.txt"});
+        EXPECT_NO_THROW(channel.abandon());
+        channel.open("stadt");  // the file is no longer held
+        channel.close();
+    }
+}
+
 TEST(ReportChannel, WriteLineOnAClosedChannelIsAnError)
 {
     TempFolder folder;
