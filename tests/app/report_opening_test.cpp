@@ -252,7 +252,7 @@ TEST_F(ReportOpeningTest, AVeryLongDescriptionComesBackLineForLine)
 }
 
 // A file that cannot be opened: one warning naming it and why; no editor filled, none emptied.
-TEST_F(ReportOpeningTest, WhatIsNoWeaponOrCreatureReportIsRefusedAndTheFormStaysAsItWas)
+TEST_F(ReportOpeningTest, WhatIsNoReportIsRefusedAndTheFormStaysAsItWas)
 {
     const struct {
         const char* what;
@@ -260,9 +260,9 @@ TEST_F(ReportOpeningTest, WhatIsNoWeaponOrCreatureReportIsRefusedAndTheFormStays
         const char* reason;
     } cases[] = {
         {"a text of the user's own", [] { writeBytes("bericht.txt", "Einkaufsliste\r\nBrot\r\n"); },
-         "keinen Waffen- oder Kreaturenbericht"},
-        {"a city report", [] { writeBytes("bericht.txt", cityBanner() + "\r\n\r\n"); }, "einen Stadtbericht"},
-        {"a house report", [] { writeBytes("bericht.txt", houseBanner() + "\r\n"); }, "einen Gebäudebericht"},
+         "keinen Bericht der VSK-Utilities"},
+        {"a city report broken in its opening", [] { writeBytes("bericht.txt", cityBanner() + "\r\n\r\nUnsinn\r\n"); }, "Zeile 3"},
+        {"a house report broken after its banner", [] { writeBytes("bericht.txt", houseBanner() + "\r\nUnsinn\r\n"); }, "Zeile 2"},
         {"a weapon report broken after its banner", [] { writeBytes("bericht.txt", weaponBanner() + "\r\nUnsinn\r\n"); },
          "Zeile 2"},
         {"missing", [] {}, "existiert nicht"},
@@ -571,6 +571,23 @@ TEST_F(ReportOpeningTest, AnEditorShowingAFileChangedOnDiskAsksBeforeLoadingItAg
         settle();
     }
 }
+
+#ifndef _WIN32
+// Changed and no longer readable: nothing is offered to load, the warning says why.
+TEST_F(ReportOpeningTest, AnEditorShowingAFileChangedAndUnreadableWarnsWithoutAQuestion)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    saveFullWeapon(QStringLiteral("axt"));
+    writeBytes("axt.txt", weaponBanner() + "\r\nanders\r\n");
+    ::chmod("axt.txt", 0200);
+    openReport(openForm("Manager"), QStringLiteral("axt.txt"));
+    ::chmod("axt.txt", 0600);
+    EXPECT_TRUE(recorder_.questions().empty());
+    ASSERT_NO_FATAL_FAILURE(expectOneWarning(QString::fromUtf8(appinfo::title), QStringLiteral("„axt.txt“"), QStringLiteral("Zugriff verweigert")));
+    EXPECT_EQ(armory()->ui().length->text(), QStringLiteral("120 cm"));
+}
+#endif
 
 // A save over a report that changed on disk since the editor read or wrote it asks first; Nein
 // writes nothing and keeps the form. A file now of another kind gets only its own question.
