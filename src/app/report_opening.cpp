@@ -1,6 +1,5 @@
 #include "app/report_opening.h"
 
-#include <QLineEdit>
 
 #include <filesystem>
 #include <system_error>
@@ -68,13 +67,6 @@ ReportChannels*& openingChannels()
     return channels;
 }
 
-// A loaded box shows the start of its text, as one does that was never typed into.
-void showStarts(QWidget* editor)
-{
-    for (QLineEdit* box : editor->findChildren<QLineEdit*>())
-        box->setCursorPosition(0);
-}
-
 // The editor comes up filled from sheet, unless it holds values the user has not saved and
 // wants to keep. asked: the user has already agreed to lose them.
 template <class Editor, class Sheet>
@@ -92,7 +84,7 @@ void fill(QWidget* window, const QString& formName, const QString& editorTitle, 
     sheet.fileName = reportBaseName(path);
     auto* editor = qobject_cast<Editor*>(forms::open(formName));
     editor->load(sheet);
-    showStarts(editor);
+    forms::showStartOfEveryBox(editor);
     if (channel)
         channel->remember(FileStamp::of(path.toStdString(), bytes));
 }
@@ -111,6 +103,12 @@ bool showingAlready(QWidget* window, const QString& formName, const QString& edi
     if (!channel || !channel->lastFile().isFileOf(file))
         return false;
     if (channel->lastFile().changedAt(file)) {
+        // What cannot be read is not offered: the opening's warning says why.
+        try {
+            readReportFile(file);
+        } catch (const ReportFormatError&) {
+            return false;
+        }
         QString question = forms::changedOnDiskText(file);
         if (open->hasUnsavedChanges())
             question += QStringLiteral(" Die Änderungen im Fenster %1, die noch nicht gespeichert sind, gehen beim Laden verloren.").arg(editorTitle);

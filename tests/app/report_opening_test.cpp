@@ -572,6 +572,23 @@ TEST_F(ReportOpeningTest, AnEditorShowingAFileChangedOnDiskAsksBeforeLoadingItAg
     }
 }
 
+#ifndef _WIN32
+// Changed and no longer readable: nothing is offered to load, the warning says why.
+TEST_F(ReportOpeningTest, AnEditorShowingAFileChangedAndUnreadableWarnsWithoutAQuestion)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    saveFullWeapon(QStringLiteral("axt"));
+    writeBytes("axt.txt", weaponBanner() + "\r\nanders\r\n");
+    ::chmod("axt.txt", 0200);
+    openReport(openForm("Manager"), QStringLiteral("axt.txt"));
+    ::chmod("axt.txt", 0600);
+    EXPECT_TRUE(recorder_.questions().empty());
+    ASSERT_NO_FATAL_FAILURE(expectOneWarning(QString::fromUtf8(appinfo::title), QStringLiteral("„axt.txt“"), QStringLiteral("Zugriff verweigert")));
+    EXPECT_EQ(armory()->ui().length->text(), QStringLiteral("120 cm"));
+}
+#endif
+
 // A save over a report that changed on disk since the editor read or wrote it asks first; Nein
 // writes nothing and keeps the form. A file now of another kind gets only its own question.
 TEST_F(ReportOpeningTest, ASaveOverAFileChangedOnDiskSinceAsksFirst)
