@@ -8,6 +8,7 @@
 
 #include "city/city_report.h"
 #include "forms/messages.h"
+#include "forms/opening.h"
 #include "forms/form_registry.h"
 #include "forms/replace_question.h"
 #include "forms/widgets.h"
@@ -115,9 +116,33 @@ struct CityEditing {
     enum class Kind { Fresh, Opened, Continued };
     Kind kind = Kind::Fresh;
     CitySheet sheet;
+    bool changed = false;  // an opened report: the user changed something on one of its pages
 };
 
 CityEditing editing;
+
+bool opened();
+
+// A page of an opened report holds what the user would lose once anything of the report changed,
+// on this page or an earlier one; stepping through entries changes nothing.
+void tellChanged(Form* page)
+{
+    editing.changed = true;
+    setUnsaved(page, true);
+}
+
+void watchOpened(Form* page)
+{
+    setUnsaved(page, editing.changed);
+    watchChanges(page, [page] { tellChanged(page); });
+}
+
+template <class Editor>
+void watchOpened(Form* page, Editor& list)
+{
+    setUnsaved(page, editing.changed);
+    list.onEdit([page] { tellChanged(page); });
+}
 
 bool opened()
 {
@@ -270,6 +295,8 @@ City2::City2(ReportChannel& channel)
                                    {ui_.Text3, &CityTemple::splendour},
                                    {ui_.Text4, &CityTemple::consecrated}},
                                   editing.sheet.temples);
+    if (opened())
+        watchOpened(this, *temples_);
 }
 
 void City2::Command1_Click()
@@ -316,6 +343,8 @@ City3::City3(ReportChannel& channel)
                                         {ui_.Text5, &CityBusiness::specialInfo},
                                         {ui_.Text4, &CityBusiness::employees}},
                                        editing.sheet.businesses);
+    if (opened())
+        watchOpened(this, *businesses_);
 }
 
 void City3::Command1_Click()
@@ -359,6 +388,7 @@ City4::City4(ReportChannel& channel)
                                             &s.races, &s.particulars, &editing.sheet.authorFirstName, &editing.sheet.authorLastName};
         for (std::size_t i = 0; i < std::size(boxes); ++i)
             fillBox(boxes[i], *texts[i]);
+        watchOpened(this);
     }
 }
 
@@ -432,6 +462,7 @@ bool openCityReport(QWidget* window, const CitySheet& sheet)
         fillBox(first->ui().Text1, sheet.name);
         fillBox(first->ui().Text2, sheet.inhabitants);
         fillBox(first->ui().Text3, sheet.fileName);
+        watchOpened(first);
         return true;
     }
     if (!ask(window,

@@ -8,6 +8,7 @@
 
 #include "forms/messages.h"
 #include "forms/opening.h"
+#include "forms/opening.h"
 #include "forms/form_registry.h"
 #include "forms/replace_question.h"
 #include "forms/widgets.h"
@@ -104,9 +105,33 @@ struct HouseEditing {
     enum class Kind { Fresh, Opened, Continued };
     Kind kind = Kind::Fresh;
     HouseSheet sheet;
+    bool changed = false;  // an opened report: the user changed something on one of its pages
 };
 
 HouseEditing editing;
+
+bool opened();
+
+// A page of an opened report holds what the user would lose once anything of the report changed,
+// on this page or an earlier one; stepping through entries changes nothing.
+void tellChanged(Form* page)
+{
+    editing.changed = true;
+    setUnsaved(page, true);
+}
+
+void watchOpened(Form* page)
+{
+    setUnsaved(page, editing.changed);
+    watchChanges(page, [page] { tellChanged(page); });
+}
+
+template <class Editor>
+void watchOpened(Form* page, Editor& list)
+{
+    setUnsaved(page, editing.changed);
+    list.onEdit([page] { tellChanged(page); });
+}
 
 bool opened()
 {
@@ -251,6 +276,8 @@ House2::House2(ReportChannel& channel)
         fillBoxes({ui_.Text1, ui_.Text2, ui_.Text3, ui_.Text4, ui_.Text5, ui_.Text6}, editing.sheet.general,
                   {&HouseGeneral::name, &HouseGeneral::purpose, &HouseGeneral::dimensions, &HouseGeneral::location, &HouseGeneral::owner,
                    &HouseGeneral::fortification});
+    if (opened())
+        watchOpened(this);
 }
 
 void House2::Command1_Click()
@@ -281,6 +308,8 @@ House3::House3(ReportChannel& channel)
         fillBoxes({ui_.Text1, ui_.Text2, ui_.Text3, ui_.Text4, ui_.Text5}, editing.sheet.visuals,
                   {&HouseVisuals::material, &HouseVisuals::impression, &HouseVisuals::decorations, &HouseVisuals::beautyWealth,
                    &HouseVisuals::description});
+    if (opened())
+        watchOpened(this);
 }
 
 void House3::Command1_Click()
@@ -313,8 +342,10 @@ House4::House4(ReportChannel& channel)
                                               {ui_.Text2, &HouseRoom::dimensions},
                                               {ui_.Text3, &HouseRoom::appearance},
                                               {ui_.Text4, &HouseRoom::particulars}};
-    if (opened())
+    if (opened()) {
         rooms_ = std::make_unique<Rooms>(*this, words, std::move(fields), editing.sheet.rooms);
+        watchOpened(this, *rooms_);
+    }
     else if (continuing() && editing.sheet.pagesWritten == 3 && !editing.sheet.rooms.empty())
         rooms_ = std::make_unique<Rooms>(*this, words, std::move(fields), editing.sheet.rooms, Stored::Written);
 }
@@ -413,6 +444,8 @@ bool openHouseReport(QWidget* window, const HouseSheet& sheet)
     fillBox(first->ui().Text1, sheet.authorFirstName);
     fillBox(first->ui().Text2, sheet.authorLastName);
     fillBox(first->ui().Text3, sheet.fileName);
+    if (opened())
+        watchOpened(first);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "city/city_pages.h"
 #include "city/city_report.h"
 #include "forms/entry_strip.h"
+#include "forms/opening.h"
 #include "house/house_pages.h"
 #include "house/house_report.h"
 #include "report_bytes.h"
@@ -115,7 +116,7 @@ protected:
 TEST_F(WizardOpeningTest, AFinishedCityIsEditedAndReplacedOnlyAtItsFinish)
 {
     const std::string original = freshCity();
-    openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+    vsk::openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
     EXPECT_FALSE(isLoaded("CityTitel"));
     City* p1 = page<City>("City");
     EXPECT_EQ(p1->ui().Text1->text(), "Südhafen");
@@ -174,6 +175,37 @@ TEST_F(WizardOpeningTest, AFinishedCityIsEditedAndReplacedOnlyAtItsFinish)
     EXPECT_EQ(readBytes("stadt.txt"), original);
 }
 
+// What the program's end would cost: an opened city collects its pages, so a change on any page
+// is unsaved on every later one, and stepping through the entries is no change.
+TEST_F(WizardOpeningTest, AnOpenedCityHoldsUnsavedChangesOnceTheUserChangedAnything)
+{
+    freshCity();
+    vsk::openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+    City* p1 = page<City>("City");
+    EXPECT_FALSE(forms::hasUnsavedChanges(p1));
+    click(p1->ui().Command1);
+    City2* p2 = page<City2>("City2");
+    click(p2->temples()->strip()->nextButton());
+    click(p2->temples()->strip()->previousButton());
+    EXPECT_FALSE(forms::hasUnsavedChanges(p2)) << "stepping changes nothing";
+    click(p2->temples()->strip()->removeButton());
+    EXPECT_TRUE(forms::hasUnsavedChanges(p2));
+    click(p2->ui().Command2);
+    EXPECT_TRUE(forms::hasUnsavedChanges(page<City3>("City3"))) << "the removed temple is still to be saved";
+    click(page<City3>("City3")->ui().Command2);
+    EXPECT_TRUE(forms::hasUnsavedChanges(page<City4>("City4")));
+    page<City4>("City4")->close();
+    settle();
+
+    recorder_.clear();
+    vsk::openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+    p1 = page<City>("City");
+    typeInto(p1->ui().Text2, QStringLiteral("5"));
+    EXPECT_TRUE(forms::hasUnsavedChanges(p1));
+    click(p1->ui().Command1);
+    EXPECT_TRUE(forms::hasUnsavedChanges(page<City2>("City2")));
+}
+
 // Any page of an opened city closed: the file as it was, said so, and the next start is empty.
 TEST_F(WizardOpeningTest, AClosedPageOfAnOpenedCityLeavesTheFileAsItWas)
 {
@@ -181,7 +213,7 @@ TEST_F(WizardOpeningTest, AClosedPageOfAnOpenedCityLeavesTheFileAsItWas)
     for (const char* closed : {"City2", "City3", "City4"}) {
         SCOPED_TRACE(closed);
         recorder_.clear();
-        openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+        vsk::openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
         click(page<City>("City")->ui().Command1);
         City2* p2 = page<City2>("City2");
         set(p2->ui().Text1, "Rondra");
@@ -237,7 +269,7 @@ TEST_F(WizardOpeningTest, AStoppedCityGoesOnToTheBytesOfTheCityTypedInOneGo)
         recorder_.clear();
         writeBytes("stadt.txt", whole.substr(0, lineEnds[c.lines - 1] + c.torn));
         recorder_.answer({true});
-        openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+        vsk::openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
         ASSERT_EQ(recorder_.questions().size(), 1u);
         EXPECT_NE(recorder_.questions()[0].text.indexOf(QStringLiteral("nach Seite %1").arg(c.page - 1)), -1)
             << recorder_.questions()[0].text.toStdString();
@@ -268,7 +300,7 @@ TEST_F(WizardOpeningTest, AStoppedCityLeftAloneWhenTheUserSaysNein)
     const std::string stopped = whole.substr(0, whole.find("GEWERBLICHE"));
     writeBytes("stadt.txt", stopped);
     recorder_.answer({false});
-    openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+    vsk::openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
     EXPECT_EQ(recorder_.questions().size(), 1u);
     EXPECT_FALSE(isLoaded("City2"));
     EXPECT_FALSE(channels().city.isOpen());
@@ -285,7 +317,7 @@ TEST_F(WizardOpeningTest, OpeningACityWhileOneIsInProgressIsRefused)
     set(p1->ui().Text3, "neu");
     click(p1->ui().Command1);
     recorder_.clear();
-    openReport(openForm("Manager"), QStringLiteral("andere.txt"));
+    vsk::openReport(openForm("Manager"), QStringLiteral("andere.txt"));
     ASSERT_EQ(recorder_.messages().size(), 1u);
     EXPECT_NE(recorder_.messages()[0].text.indexOf(QStringLiteral("noch eine Stadt in Bearbeitung")), -1);
     EXPECT_TRUE(page<City2>("City2")->temples() == nullptr);
@@ -309,7 +341,7 @@ TEST_F(WizardOpeningTest, AFinishedBuildingIsEditedAndItsFinishEndsTheProgram)
     }
     const std::string original = readBytes("muehle.txt");
 
-    openReport(openForm("Manager"), QStringLiteral("muehle.txt"));
+    vsk::openReport(openForm("Manager"), QStringLiteral("muehle.txt"));
     House* p1 = page<House>("House");
     EXPECT_EQ(p1->ui().Text1->text(), "Jörg");
     EXPECT_EQ(p1->ui().Text3->text(), "muehle");
@@ -366,7 +398,7 @@ TEST_F(WizardOpeningTest, AStoppedBuildingGoesOnAfterItsNames)
     ASSERT_EQ(readHouseReport(before).rooms.size(), 1u);
 
     recorder_.answer({true});
-    openReport(openForm("Manager"), QStringLiteral("turm.txt"));
+    vsk::openReport(openForm("Manager"), QStringLiteral("turm.txt"));
     House* p1 = page<House>("House");
     EXPECT_TRUE(p1->ui().Text1->text().isEmpty());
     EXPECT_EQ(p1->ui().Text3->text(), "turm");
