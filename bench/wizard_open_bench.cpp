@@ -26,6 +26,7 @@
 #include "forms/entry_strip.h"
 #include "forms/form_registry.h"
 #include "forms/messages.h"
+#include "forms/wizard.h"
 #include "pictures/pictures.h"
 
 namespace {
@@ -56,7 +57,8 @@ std::string plainRead(const std::string& name)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-template <class Page>
+using Page = vsk::forms::WizardPage;
+
 Page* shown(const char* name)
 {
     Page* page = vsk::forms::FormRegistry::instance().find<Page>(QString::fromLatin1(name));
@@ -112,7 +114,7 @@ void BM_OpenCity_2000x2000_ToPage1(benchmark::State& state)
     for (auto _ : state) {
         vsk::openReport(nullptr, QStringLiteral("stadt.txt"));
         QCoreApplication::processEvents();
-        if (shown<vsk::City>("City")->ui().Text1->text() != QStringLiteral("Gareth"))
+        if (shown("City")->ui<vsk::CityControls>().name->text() != QStringLiteral("Gareth"))
             state.SkipWithError("page 1 is not filled");
         city.giveUp(state);
     }
@@ -124,16 +126,16 @@ void BM_OpenCity_2000x2000_EveryPage(benchmark::State& state)
     for (auto _ : state) {
         vsk::openReport(nullptr, QStringLiteral("stadt.txt"));
         QCoreApplication::processEvents();
-        shown<vsk::City>("City")->ui().Command1->click();
+        shown("City")->ui<vsk::CityControls>().ok->click();
         QCoreApplication::processEvents();
-        vsk::City2* temples = shown<vsk::City2>("City2");
-        if (!temples->temples() || temples->temples()->entries().size() != 2000)
+        Page* temples = shown("City2");
+        if (!temples->entries<vsk::CityTemple>() || temples->entries<vsk::CityTemple>()->entries().size() != 2000)
             state.SkipWithError("page 2 does not hold the temples");
-        temples->ui().Command2->click();
+        temples->ui<vsk::City2Controls>().ok->click();
         QCoreApplication::processEvents();
-        shown<vsk::City3>("City3")->ui().Command2->click();
+        shown("City3")->ui<vsk::City3Controls>().ok->click();
         QCoreApplication::processEvents();
-        if (shown<vsk::City4>("City4")->ui().Text1->text() != QStringLiteral("Am Großen Fluss"))
+        if (shown("City4")->ui<vsk::City4Controls>().location->text() != QStringLiteral("Am Großen Fluss"))
             state.SkipWithError("page 4 is not filled");
         city.giveUp(state);
     }
@@ -154,10 +156,10 @@ void BM_StepToTheNextTemple_2000Temples(benchmark::State& state)
 {
     SavedCity city;
     vsk::openReport(nullptr, QStringLiteral("stadt.txt"));
-    shown<vsk::City>("City")->ui().Command1->click();
+    shown("City")->ui<vsk::CityControls>().ok->click();
     QCoreApplication::processEvents();
-    vsk::City2* page = shown<vsk::City2>("City2");
-    vsk::City2::Temples* temples = page->temples();
+    Page* page = shown("City2");
+    vsk::forms::EntryEditor<vsk::CityTemple>* temples = page->entries<vsk::CityTemple>();
     long by = 1;
     for (auto _ : state) {
         if (temples->list().current() + 1 == temples->list().size())
@@ -167,7 +169,7 @@ void BM_StepToTheNextTemple_2000Temples(benchmark::State& state)
         (by > 0 ? temples->strip()->nextButton() : temples->strip()->previousButton())->click();
         QCoreApplication::processEvents();
     }
-    if (page->ui().Text1->text() != QString::fromStdString(temples->list().shown().deity))
+    if (page->ui<vsk::City2Controls>().deity->text() != QString::fromStdString(temples->list().shown().deity))
         state.SkipWithError("the boxes do not show the temple");
     city.giveUp();
 }

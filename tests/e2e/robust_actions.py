@@ -580,8 +580,8 @@ class RandomUser:
             if (target.width, target.height) == forms.OPENED_SIZE_OF.get(form):
                 # A list page of an opened report: its strip steps through the entries and removes.
                 for name in ("EntryPrevious", "EntryNext", "EntryNext", "EntryRemove"):
-                    lefts, tops, width, height = forms.CTL[f"{form}.{name}"]
-                    spots += [[forms.sum_px(lefts) + forms.px(width) // 2, forms.sum_px(tops) + forms.px(height) // 2]] * 2
+                    x, y, width, height = forms.place(f"{form}.{name}")
+                    spots += [[x + width // 2, y + height // 2]] * 2
             if spots:
                 return Click(form=form, at=rng.choice(spots), button=1, repeat=1)
         if roll == "altf4":
