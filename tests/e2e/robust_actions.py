@@ -115,10 +115,10 @@ class Driver:
         return window.x + at[0], window.y + dy + at[1]
 
     def click_control(self, window, control):
-        lefts, tops, width, height = forms.CTL[control]
+        left, top, width, height = forms.place(control)
         dy = self.menu_height(window) if forms.form_of(window) == "Manager" else 0
-        x = window.x + forms.sum_px(lefts) + forms.px(width) // 2
-        y = window.y + dy + forms.sum_px(tops) + forms.px(height) // 2
+        x = window.x + left + width // 2
+        y = window.y + dy + top + height // 2
         self.session.click(x, y)
 
 
@@ -540,6 +540,9 @@ class RandomUser:
         if roll == "quit":
             return Quit(how=rng.choice(["ctrl+q", "button", "menu"]))
         if roll == "reopen" and "Manager" in form_list:
+            if rng.random() < 0.4:
+                # A city or building the wizards open again, or one they continue.
+                return Reopen(name=rng.choice(["stadt.txt", "gebaeude.txt", "halb.txt"]))
             return Reopen(name=rng.choice(self.names) + rng.choice([".txt", ".txt", ""]))
         if roll == "edit":
             return Edit(name=rng.choice(self.names) + ".txt")
@@ -573,9 +576,14 @@ class RandomUser:
                             text=text)
         if roll == "press":
             buttons = [c for c in forms.controls().get(form, []) if c.kind == "CommandButton"]
-            if buttons:
-                c = rng.choice(buttons)
-                return Click(form=form, at=[c.x + c.width // 2, c.y + c.height // 2], button=1, repeat=1)
+            spots = [[c.x + c.width // 2, c.y + c.height // 2] for c in buttons]
+            if (target.width, target.height) == forms.OPENED_SIZE_OF.get(form):
+                # A list page of an opened report: its strip steps through the entries and removes.
+                for name in ("EntryPrevious", "EntryNext", "EntryNext", "EntryRemove"):
+                    x, y, width, height = forms.place(f"{form}.{name}")
+                    spots += [[x + width // 2, y + height // 2]] * 2
+            if spots:
+                return Click(form=form, at=rng.choice(spots), button=1, repeat=1)
         if roll == "altf4":
             via = "manager" if "altf4-window" in self.avoid else rng.choice(["window", "manager"])
             return AltF4(form=form, via=via)
