@@ -67,7 +67,7 @@ struct LayoutRow {
     const char* parent;            // "" = client area
     const char* caption;           // nullptr: not checked
     int left, top, width, height;
-    const char* family = nullptr;  // nullptr: the standard font, MS Sans Serif
+    const char* family = nullptr;  // nullptr: the forms' standard font
     double points = 0;             // 0: the standard size, the forms' standard font's
     bool bold = false;
     bool underline = false;
@@ -189,7 +189,7 @@ TYPED_TEST_P(OneClickEditorTest, ControlsStandWhereTheTableSays)
             EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
         }
         const QFont font = w->font();
-        EXPECT_EQ(font.family(), QString::fromUtf8(row.family ? row.family : "MS Sans Serif"));
+        EXPECT_EQ(font.family(), row.family ? QString::fromUtf8(row.family) : forms::standardFont().family());
         EXPECT_DOUBLE_EQ(font.pointSizeF(), row.points ? row.points : forms::standardFont().pointSizeF());
         EXPECT_EQ(font.bold(), row.bold);
         EXPECT_EQ(font.underline(), row.underline);
