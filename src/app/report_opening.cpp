@@ -1,6 +1,5 @@
 #include "app/report_opening.h"
 
-#include <QLineEdit>
 
 #include <filesystem>
 #include <system_error>
@@ -8,12 +7,15 @@
 #include <QDir>
 
 #include "app/application.h"
+#include "city/city_pages.h"
 #include "creature/creature_report.h"
 #include "creature/creatures.h"
 #include "forms/form_registry.h"
 #include "forms/messages.h"
 #include "forms/opening.h"
 #include "forms/replace_question.h"
+#include "house/house_pages.h"
+#include "platform/files.h"
 #include "report/report_reading.h"
 #include "weapon/armory.h"
 #include "weapon/weapon_report.h"
@@ -24,22 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path pathOf(const std::string& utf8)
-{
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string utf8Of(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 bool sameFile(const std::string& a, const std::string& b)
 {
     std::error_code ec;
     try {
-        return fs::equivalent(pathOf(a), pathOf(b), ec);
+        return fs::equivalent(platform::pathFromUtf8(a), platform::pathFromUtf8(b), ec);
     } catch (const std::exception&) {
         return false;
     }
@@ -66,13 +57,6 @@ ReportChannels*& openingChannels()
     return channels;
 }
 
-// A loaded box shows the start of its text, as one does that was never typed into.
-void showStarts(QWidget* editor)
-{
-    for (QLineEdit* box : editor->findChildren<QLineEdit*>())
-        box->setCursorPosition(0);
-}
-
 // The editor comes up filled from sheet, unless it holds values the user has not saved and
 // wants to keep. asked: the user has already agreed to lose them.
 template <class Editor, class Sheet>
@@ -90,7 +74,7 @@ void fill(QWidget* window, const QString& formName, const QString& editorTitle, 
     sheet.fileName = reportBaseName(path);
     auto* editor = qobject_cast<Editor*>(forms::open(formName));
     editor->load(sheet);
-    showStarts(editor);
+    forms::showStartOfEveryBox(editor);
     if (channel)
         channel->remember(FileStamp::of(path.toStdString(), bytes));
 }
@@ -109,6 +93,12 @@ bool showingAlready(QWidget* window, const QString& formName, const QString& edi
     if (!channel || !channel->lastFile().isFileOf(file))
         return false;
     if (channel->lastFile().changedAt(file)) {
+        // What cannot be read is not offered: the opening's warning says why.
+        try {
+            readReportFile(file);
+        } catch (const ReportFormatError&) {
+            return false;
+        }
         QString question = forms::changedOnDiskText(file);
         if (open->hasUnsavedChanges())
             question += QStringLiteral(" Die Änderungen im Fenster %1, die noch nicht gespeichert sind, gehen beim Laden verloren.").arg(editorTitle);
@@ -126,11 +116,11 @@ bool showingAlready(QWidget* window, const QString& formName, const QString& edi
 std::string reportBaseName(const QString& path)
 {
     const std::string utf8 = path.toStdString();
-    fs::path file = pathOf(utf8);
+    fs::path file = platform::pathFromUtf8(utf8);
     std::error_code ec;
     const fs::path folder = file.parent_path();
     const bool here = folder.empty() || fs::equivalent(folder, fs::current_path(ec), ec);
-    std::string name = here ? utf8Of(file.filename()) : utf8Of(fs::absolute(file, ec).make_preferred());
+    std::string name = here ? platform::utf8FromPath(file.filename()) : platform::utf8FromPath(fs::absolute(file, ec).make_preferred());
     // ".txt" alone is what an empty name saved as: the box shows it empty again.
     if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".txt") == 0)
         name.resize(name.size() - 4);
@@ -163,7 +153,7 @@ void openReport(QWidget* window, const QString& path)
             refuse(window, path, QStringLiteral("Die Datei ist leer."));
             return;
         }
-        switch (const ReportKind kind = reportKindOf(bytes)) {
+        switch (reportKindOf(bytes)) {
         case ReportKind::Weapon:
             fill<Armory>(window, QStringLiteral("Armory"), QStringLiteral("VSK-Armory"), path, readWeaponReport(bytes), weapon, bytes, armoryAsked);
             return;
@@ -171,13 +161,22 @@ void openReport(QWidget* window, const QString& path)
             fill<Creatures>(window, QStringLiteral("Creatures"), QStringLiteral("VSK-Creatures"), path, readCreatureReport(bytes), creature,
                             bytes, creaturesAsked);
             return;
-        case ReportKind::City:
-        case ReportKind::House:
-            refuse(window, path,
-                   QStringLiteral("Sie enthält einen %1. Öffnen lassen sich nur Waffen- und Kreaturenberichte.").arg(forms::reportKindText(kind)));
+        case ReportKind::City: {
+            CitySheet sheet = readCityReport(bytes);
+            sheet.fileName = reportBaseName(path);
+            if (openCityReport(window, sheet) && channels)
+                channels->city.remember(FileStamp::of(file, bytes));
             return;
+        }
+        case ReportKind::House: {
+            HouseSheet sheet = readHouseReport(bytes);
+            sheet.fileName = reportBaseName(path);
+            if (openHouseReport(window, sheet) && channels)
+                channels->house.remember(FileStamp::of(file, bytes));
+            return;
+        }
         case ReportKind::Unknown:
-            refuse(window, path, QStringLiteral("Sie enthält keinen Waffen- oder Kreaturenbericht der VSK-Utilities."));
+            refuse(window, path, QStringLiteral("Sie enthält keinen Bericht der VSK-Utilities."));
             return;
         }
     } catch (const ReportFormatError& error) {

@@ -16,7 +16,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import forms  # noqa: E402
 import liveness  # noqa: E402
-from forms import CTL, px, sum_px  # noqa: E402
 from xsession import (SessionError, XSession, is_windows_program, make_workdir, program_class,  # noqa: E402
                       sanitizer_report, session_options)
 
@@ -242,18 +241,18 @@ class Scenario:
     # --- the mouse and the keyboard ---
 
     def point(self, w, control, dy=0, dx=None):
-        lefts, tops, width, height = CTL[control]
+        x, y, width, height = forms.place(control)
         current = self.session.window(w.id)
         if current is None:
             self.fail(f"window {w.id:#x} is gone")
         if dx is None:
-            dx = px(width) // 2
-        return (current.x + sum_px(lefts) + dx, current.y + dy + sum_px(tops) + px(height) // 2)
+            dx = width // 2
+        return (current.x + x + dx, current.y + dy + y + height // 2)
 
     def click(self, w, control, dy=0, button=1):
         """A click in the middle of the named control; on a check box or an option button, on its
         box (the control's rectangle is wider than what takes a click: the box and its caption)."""
-        if control not in CTL:
+        if not forms.known(control):
             self.fail(f"no position known for {control}")
         name = control.split(".", 1)[1]
         dx = 6 if name.startswith(("Check", "Option")) else None
@@ -321,8 +320,10 @@ class Scenario:
         self.wait_active(w, "the title screen")
         return w
 
-    def wait_for_page(self, form):
-        return self.wait_for_window("VSK-City" if form.startswith("City") else "VSK-House", forms.SIZE_OF[form])
+    def wait_for_page(self, form, opened=False):
+        """A wizard page by its size; OPENED: a list page holding stored entries, with its strip."""
+        size = forms.OPENED_SIZE_OF[form] if opened else forms.SIZE_OF[form]
+        return self.wait_for_window("VSK-City" if form.startswith("City") else "VSK-House", size)
 
     def farewell_and_exit(self, unsaved=False):
         """Ctrl+Q on the launcher, the farewell message closed, the program gone. UNSAVED: an
@@ -432,6 +433,7 @@ def main(argv):
         return 2
     program, name, notice_file, failures = argv[1:]
     program = os.path.abspath(program)
+    forms.find_layout(program)
     for tool in ("Xvfb", "xdotool", "openbox", "setxkbmap", "xclip", "import"):
         if shutil.which(tool) is None:
             print(f"e2e: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
