@@ -3,8 +3,9 @@
 # (tesseract, German) and compared with its text from the layout file, and the ink of each caption
 # checked against its box: no text beyond the frame it stands in, none cut at its box's edges (a
 # descender at the lower edge, a last letter at the right).
-#   screen_reading.py PROGRAM OUT_FOLDER [SCALE]
-# SCALE 1.5 is 144 DPI: Qt's scale factor on Linux, the prefix's resolution under Wine. OUT_FOLDER
+#   screen_reading.py [--again] PROGRAM OUT_FOLDER [96dpi|144dpi]
+# 144 DPI is Qt's scale factor 1.5 on Linux, the prefix's resolution under Wine; --again reads the
+# pictures of an earlier run anew (to try the reading, not the program). OUT_FOLDER
 # gets one picture a window and readings.txt, a line for each caption; ends with 1 when any
 # caption is misread or its ink is out of place.
 #
@@ -496,10 +497,14 @@ def main(argv):
     if again:
         argv = argv[1:]
     if len(argv) not in (3, 4):
-        print("usage: screen_reading.py [--again] PROGRAM OUT_FOLDER [SCALE]", file=sys.stderr)
+        print("usage: screen_reading.py [--again] PROGRAM OUT_FOLDER [96dpi|144dpi]", file=sys.stderr)
         return 2
     program, out = os.path.abspath(argv[1]), os.path.abspath(argv[2])
-    scale = float(argv[3]) if len(argv) == 4 else 1.0
+    dpi = argv[3] if len(argv) == 4 else "96dpi"
+    if not (dpi.endswith("dpi") and dpi[:-3].isdigit() and int(dpi[:-3]) >= 96):
+        print(f"screen_reading: {dpi}: a resolution of 96 DPI or more, as 144dpi", file=sys.stderr)
+        return 2
+    scale = int(dpi[:-3]) / 96
     for tool in ("tesseract", "convert", "import"):
         if shutil.which(tool) is None:
             print(f"screen_reading: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)
@@ -511,7 +516,6 @@ def main(argv):
     forms.find_layout(program)
     started = time.monotonic()
     if again:
-        # --again: the pictures of an earlier run read anew (to try the reading, not the program).
         names = sorted(n[:-4] for n in os.listdir(out) if n.endswith(".png") and not n.startswith("screen-reading"))
         windows = [Window(n, n if n in forms.layout() else None, os.path.join(out, n + ".png"), scale,
                           None if n in forms.layout() else TEMPLE_ADDED) for n in names]
