@@ -9,12 +9,15 @@
 # gets one picture a window and readings.txt, a line for each caption; ends with 1 when any
 # caption is misread or its ink is out of place.
 #
-# The comparison: both texts normalised (Unicode NFC, typographic quotes and dashes as plain ones,
-# runs of white space as one space, and I, l and | as one letter: in the forms' sans faces they are
-# the same stroke, which no reader can tell apart), then at most one edit for every 20 characters.
-# Text drawn whole reads back exactly or with a slip in a long wrapped caption; a lost stroke (a
-# vanished colon, an "ö" read as "ä", a "g" as "a") costs one edit a glyph, and a short caption
-# that loses one fails.
+# The comparison: each caption is read nine ways (as a block, a line and a word, enlarged three,
+# four and five times) and the reading nearest its text counts: the reader now and then gives
+# nothing, or "ll" as "d", for a word drawn whole in one of them, never in all. Both texts are
+# normalised (Unicode NFC, typographic quotes and dashes as plain ones, runs of white space as one
+# space, and I, l and | as one letter: in the forms' sans faces they are the same stroke, which no
+# reader can tell apart), then at most one edit for every 20 characters is allowed. Text drawn
+# whole reads back exactly, or with a slip in a long wrapped caption; a lost stroke (a vanished
+# colon, an "ö" read as "ä", a "g" as "a") costs an edit a glyph in every reading, and a caption
+# shorter than 20 characters that loses one fails.
 
 import concurrent.futures
 import math
@@ -380,9 +383,7 @@ def check_window(win, work):
     focus = [dotted(picture, a) for a in areas]
     for c, f in zip(items, focus):
         c.focus = f
-    # The reader's modes for a block, a line and a word, each on the caption enlarged three,
-    # four and five times: a text drawn whole reads right in one of them (the reader sometimes gives
-    # nothing, or an "ll" as "d", for a clear word in the others); a broken glyph reads wrong in all.
+    # Nine readings of each caption (see the top of this file).
     readings = []
     for zoom in (4, 3, 5):
         crops = save_crops(picture, areas, [os.path.join(work, f"{win.name}-{i:03}-{c.name}-{zoom}.pgm") for i, c in enumerate(items)],
