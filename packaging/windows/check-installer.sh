@@ -7,6 +7,7 @@
 #   usage: packaging/windows/check-installer.sh <out-dir>
 # <out-dir> is make-downloads.sh's: it holds vsk-utilities-<version>-setup.exe and
 # installed-files.txt. Every wait is bounded; a failure ends the script with a message and status 1.
+# VSK_INSTALLER_EVIDENCE names a folder that gets the logs of a failed check.
 # VSK_INSTALLER_GUI=0 leaves the program's windows out (only when there is no X server to be had).
 set -euo pipefail
 
@@ -37,6 +38,13 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 mkdir -p "$HOME"
 xvfb_pid=""
 cleanup() {
+  local status=$?
+  # What the failing step wrote (the installer's, Wine's and the lists compared), kept where the
+  # caller asked for the evidence.
+  if [ "$status" -ne 0 ] && [ -n "${VSK_INSTALLER_EVIDENCE:-}" ]; then
+    mkdir -p "$VSK_INSTALLER_EVIDENCE"
+    find "$work" -maxdepth 1 -type f \( -name '*.log' -o -name '*.txt' \) -exec cp -t "$VSK_INSTALLER_EVIDENCE" {} + 2>/dev/null || true
+  fi
   timeout 60 "$wineserver" -k 2>/dev/null || true
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
