@@ -44,11 +44,15 @@ check_machine() {
   done
   # Debian's Qt only: another Qt's libraries on the search path would be loaded instead.
   if [ -n "${LD_LIBRARY_PATH:-}" ]; then
-    local dir
+    local dir lib
     for dir in ${LD_LIBRARY_PATH//:/ }; do
-      if compgen -G "$dir/libQt6Core.so*" >/dev/null || compgen -G "$dir/libQt5Core.so*" >/dev/null; then
-        problems+=("LD_LIBRARY_PATH names $dir, which holds another Qt: the tests need Debian's Qt 6 (qt6-base-dev); unset LD_LIBRARY_PATH")
-      fi
+      for lib in "$dir"/libQt6Core.so* "$dir"/libQt5Core.so*; do
+        [ -e "$lib" ] || continue
+        # Debian's own folder is no other Qt.
+        dpkg -S "$(realpath "$lib")" >/dev/null 2>&1 && continue
+        problems+=("LD_LIBRARY_PATH names $dir, which holds another Qt ($lib): the tests need Debian's Qt 6 (qt6-base-dev); unset LD_LIBRARY_PATH")
+        break
+      done
     done
   fi
   # The scripts run Debian's /usr/bin/python3 by its path; another Python's settings would still

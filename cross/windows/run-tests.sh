@@ -48,16 +48,6 @@ for tool in "$wine" "$wineserver"; do
 done
 [ -d /usr/share/wine/fonts ] || { echo "run-tests.sh: the faces of a Windows machine are missing (Debian package fonts-wine)" >&2; exit 1; }
 
-# The end-to-end scenarios against the deployed program, where the build has them: on a display
-# of their own, in prefixes of their own (tests/e2e/wine.py).
-scenarios() {
-  ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L wine-e2e "${ctest_options[@]}"
-}
-if [ "$mode" = scenarios ]; then
-  scenarios
-  exit
-fi
-
 # Wine leaves the rights on files to the system, and root passes them all: as on Linux, the
 # tests of read-only files run as "nobody", in a folder of their own that holds the Wine prefix
 # and the Qt DLLs and plugins the test programs load. Wine needs no display for them.
@@ -125,10 +115,15 @@ export VSK_WINE_EVIDENCE="${VSK_WINE_EVIDENCE:-$build/wine-evidence}"
 rm -rf "$VSK_WINE_EVIDENCE"
 mkdir -p "$VSK_WINE_EVIDENCE"
 status=0
-# Wine's console programs need no display; several at once share the one prefix.
-ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" -L windows "${ctest_options[@]}" || status=$?
-in_prefix "$wineserver" -k || true
-if [ "$mode" = all ]; then
-  scenarios || status=$?
+if [ "$mode" != scenarios ]; then
+  # Wine's console programs need no display; several at once share the one prefix.
+  ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" -L windows "${ctest_options[@]}" || status=$?
 fi
+if [ "$mode" != cases ]; then
+  # The end-to-end scenarios against the deployed program, where the build has them: on a
+  # display of their own, in prefixes of their own (tests/e2e/wine.py). CTest lists the test
+  # programs' cases first, here too: under Wine, in this run's prefix.
+  ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L wine-e2e "${ctest_options[@]}" || status=$?
+fi
+in_prefix "$wineserver" -k || true
 exit "$status"

@@ -88,10 +88,10 @@ in_wine wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"
 settle
 
 drive_c="$WINEPREFIX/drive_c"
-# The faces a Windows machine has (Debian's fonts-wine), where Windows keeps them.
-if [ -d /usr/share/wine/fonts ]; then
-  cp /usr/share/wine/fonts/* "$drive_c/windows/Fonts/"
-fi
+# The faces a Windows machine has (Debian's fonts-wine), where Windows keeps them: without them
+# the program would draw in the only face it finds, its own blackletter one.
+[ -d /usr/share/wine/fonts ] || fail "the faces of a Windows machine are missing (Debian package fonts-wine)"
+cp /usr/share/wine/fonts/* "$drive_c/windows/Fonts/"
 user=$(ls "$drive_c/users" | grep -vx Public | head -n 1)
 [ -n "$user" ] || fail "the Wine prefix has no user folder"
 installed="$drive_c/Program Files/VSK-Utilities"
