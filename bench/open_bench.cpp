@@ -90,7 +90,7 @@ struct SavedWeaponAndEditor {
     bool filled() const
     {
         return armory->sheet().description == sheet.description && armory->sheet().isMagic == 1 &&
-               armory->ui().Text12->text() == QStringLiteral("waffe");
+               armory->ui().fileName->text() == QStringLiteral("waffe");
     }
 };
 

@@ -123,8 +123,12 @@ QWidget* buildComboBox(const Control& c, const QString& caption, QWidget* contai
     auto* combo = new ComboBox(container);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
-    combo->setEditText(caption);
     combo->setProperty("vskSorted", c.other.sorted);
+    for (std::size_t i = 0; i < c.other.items.size(); ++i)
+        combo->addItem(QString::fromUtf8(c.other.items[i]), static_cast<int>(i));
+    // The caption is the text shown before anything is chosen.
+    combo->setCurrentIndex(-1);
+    combo->setEditText(caption);
     return combo;
 }
 
@@ -278,7 +282,123 @@ Form::Form(const FormProperties& properties, const ControlTable& controls, QWidg
         setFixedSize(px(properties.clientWidth), px(properties.clientHeight));
 }
 
+Form::Form(const FormProperties& properties, std::unique_ptr<Declaration> controls, QWidget* parent)
+    : Form(properties, controls->table(), parent)
+{
+    declaration_ = std::move(controls);
+    bindRows();
+}
+
 Form::~Form() = default;
+
+const Declaration& Form::declaration() const
+{
+    if (!declaration_)
+        throw std::logic_error("form without a declared table: " + name_.toStdString());
+    return *declaration_;
+}
+
+void Form::bindRows()
+{
+    const ControlTable& table = declaration_->table();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        *declaration_->controls()[i] = control(table[i].name);
+    for (const Control& c : table) {
+        const Field& f = c.other.holds;
+        if (!f)
+            continue;
+        const bool fits = (c.kind == Kind::TextBox || c.kind == Kind::MultiLineTextBox || c.kind == Kind::ComboBox) ? f.text != nullptr
+                          : (c.kind == Kind::CheckBox || c.kind == Kind::OptionButton)                                ? f.number != nullptr
+                                                                                                                      : false;
+        if (!fits)
+            throw std::logic_error(std::string("a field the control cannot hold: ") + c.name + " on " + name_.toStdString());
+    }
+}
+
+std::vector<std::pair<const Control*, QWidget*>> Form::fieldRows(const std::type_info& sheetType) const
+{
+    std::vector<std::pair<const Control*, QWidget*>> rows;
+    for (const Control& c : declaration().table()) {
+        if (!c.other.holds)
+            continue;
+        if (*c.other.holds.sheet != sheetType)
+            throw std::logic_error(std::string("a field of another sheet: ") + c.name + " on " + name_.toStdString());
+        rows.emplace_back(&c, controls_.at(c.name));
+    }
+    return rows;
+}
+
+void Form::giveFields(const std::type_info& sheetType, void* sheet) const
+{
+    for (const auto& [c, widget] : fieldRows(sheetType)) {
+        const Field& f = c->other.holds;
+        switch (c->kind) {
+        case Kind::TextBox:
+            *f.text(sheet) = textOf(static_cast<const QLineEdit*>(widget));
+            break;
+        case Kind::MultiLineTextBox:
+            *f.text(sheet) = textOf(static_cast<const QPlainTextEdit*>(widget));
+            break;
+        case Kind::ComboBox:
+            *f.text(sheet) = textOf(static_cast<const QComboBox*>(widget));
+            break;
+        case Kind::CheckBox:
+            *f.number(sheet) = checkValueOf(static_cast<const QCheckBox*>(widget));
+            break;
+        case Kind::OptionButton:
+            if (static_cast<const QRadioButton*>(widget)->isChecked())
+                *f.number(sheet) = f.option;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Form::showFields(const std::type_info& sheetType, const void* sheet)
+{
+    void* const from = const_cast<void*>(sheet);  // only read
+    const auto rows = fieldRows(sheetType);
+    // An exclusive group keeps one option once one is chosen; "none" needs the group let go for a moment.
+    for (const auto& [c, widget] : rows)
+        if (c->kind == Kind::OptionButton)
+            static_cast<QRadioButton*>(widget)->setAutoExclusive(false);
+    for (const auto& [c, widget] : rows) {
+        const Field& f = c->other.holds;
+        switch (c->kind) {
+        case Kind::TextBox:
+            static_cast<QLineEdit*>(widget)->setText(QString::fromStdString(*f.text(from)));
+            break;
+        case Kind::MultiLineTextBox:
+            setMultiLineText(static_cast<QPlainTextEdit*>(widget), std::string_view(*f.text(from)));
+            break;
+        case Kind::ComboBox: {
+            // A text from the list is chosen as its entry, and shows as a chosen one does (an entry
+            // with a TAB from its start); any other is taken as typed.
+            auto* combo = static_cast<QComboBox*>(widget);
+            const QString text = QString::fromStdString(*f.text(from));
+            const int entry = combo->findText(text);
+            combo->setCurrentIndex(-1);
+            if (entry >= 0)
+                combo->setCurrentIndex(entry);
+            else
+                combo->setEditText(text);
+            break;
+        }
+        case Kind::CheckBox:
+            static_cast<QCheckBox*>(widget)->setChecked(*f.number(from) != 0);
+            break;
+        case Kind::OptionButton:
+            static_cast<QRadioButton*>(widget)->setChecked(*f.number(from) == f.option);
+            break;
+        default:
+            break;
+        }
+    }
+    for (const auto& [c, widget] : rows)
+        if (c->kind == Kind::OptionButton)
+            static_cast<QRadioButton*>(widget)->setAutoExclusive(true);
+}
 
 void Form::build(const ControlTable& controls)
 {
@@ -306,8 +426,12 @@ void Form::add(const Control& c, QWidget* widget)
         widget->adjustSize();
     if (o.disabled)
         widget->setEnabled(false);
-    if (o.accessibleName)
+    if (o.accessibleName) {
         widget->setAccessibleName(QString::fromUtf8(o.accessibleName));
+        // A combo box's text is typed into its own line edit, which a screen reader announces alike.
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(QString::fromUtf8(o.accessibleName));
+    }
     else if (c.kind == Kind::PictureButton)
         widget->setAccessibleName(QString::fromUtf8(c.caption ? c.caption : ""));
     widget->setFocusPolicy(takesFocus(c.kind) ? Qt::StrongFocus : Qt::NoFocus);
@@ -471,6 +595,31 @@ void Form::closeByCode()
     deleteLater();
 }
 
+void Form::addBelowClientArea(QWidget* strip)
+{
+    strip->setParent(this);
+    layout()->addWidget(strip);
+    // A strip has a fixed height; its geometry counts only once it is laid out.
+    const int height = strip->minimumHeight() > 0 ? strip->minimumHeight() : strip->height();
+    belowHeight_ += height;
+    if (properties_.border == Border::FixedDialog || properties_.border == Border::None)
+        setFixedSize(width(), this->height() + height);
+    else
+        resize(width(), this->height() + height);
+    // The strip's controls come after the table's last, in the order they were made.
+    QList<QWidget*> chain;
+    for (QWidget* w : strip->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain.append(w);
+    QWidget* last = tabOrder_.isEmpty() ? nullptr : tabOrder_.last();
+    for (QWidget* w : chain) {
+        if (last)
+            QWidget::setTabOrder(last, w);
+        last = w;
+        tabOrder_.append(w);
+    }
+}
+
 void Form::Form_Unload(bool&) {}
 
 void Form::Form_Load() {}
@@ -492,7 +641,7 @@ void Form::place()
     int menuHeight = 0;
     if (auto* bar = qobject_cast<QMenuBar*>(layout()->menuBar()))
         menuHeight = bar->heightForWidth(px(properties_.clientWidth));
-    const QSize design(px(properties_.clientWidth), px(properties_.clientHeight) + menuHeight);
+    const QSize design(px(properties_.clientWidth), px(properties_.clientHeight) + menuHeight + belowHeight_);
     if (properties_.border == Border::FixedDialog || properties_.border == Border::None)
         setFixedSize(design);
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,43 +10,20 @@
 #include <QWidget>
 
 #include "forms/control_table.h"
+#include "pictures/pictures.h"
 
 class QMenuBar;
 class QPushButton;
 
 namespace vsk::forms {
 
-enum class Placement {
-    Centred,    // the client area centred on the screen when the form is loaded
-    Maximized,  // opened maximized
-    Manual,     // the client area at FormProperties::left, top (twips) from the screen's top left corner
-    System,     // where the window system puts it
-};
-
-enum class Border {
-    Sizable,      // title bar, minimize and maximize buttons
-    FixedDialog,  // title bar and close box only; the size is fixed
-    None,         // no title bar at all
-};
-
-struct FormProperties {
-    const char* name;
-    const char* caption;
-    int clientWidth;  // twips
-    int clientHeight;
-    std::optional<pictures::Tool> icon{};
-    Placement placement = Placement::Centred;
-    Border border = Border::Sizable;
-    bool showInTaskbar = true;
-    int left = 0;  // Placement::Manual
-    int top = 0;
-};
-
 // A window built from a control table. The subclass adds its handlers and nothing else.
 class Form : public QWidget {
     Q_OBJECT
 public:
     Form(const FormProperties& properties, const ControlTable& controls, QWidget* parent = nullptr);
+    // A form whose table is declared as a struct: its typed rows become its controls.
+    Form(const FormProperties& properties, std::unique_ptr<Declaration> controls, QWidget* parent = nullptr);
     ~Form() override;
 
     const QString& formName() const { return name_; }
@@ -77,6 +55,23 @@ public:
     bool optionValue(const char* name) const;
     QPushButton* button(const char* name) const;
 
+    // The sheet as the controls that hold its fields show it: every field a row of the table holds
+    // (Other::holds), the others as a fresh sheet has them.
+    template <class Sheet>
+    Sheet sheetOf() const
+    {
+        Sheet sheet{};
+        giveFields(typeid(Sheet), &sheet);
+        return sheet;
+    }
+    // Every control that holds a field of the sheet shows it: a text as it is, a combo box's text
+    // as its list entry where it has one, a 0/1 value as a tick, a number as the option it stands for.
+    template <class Sheet>
+    void showSheet(const Sheet& sheet)
+    {
+        showFields(typeid(Sheet), &sheet);
+    }
+
     // Controls that take the focus, in TabIndex order.
     QList<QWidget*> tabOrder() const;
     void focusFirstControl();
@@ -86,6 +81,9 @@ public:
     void present();
     // The code's own unloading: the window closes without Form_Unload and is destroyed.
     void closeByCode();
+    // A strip of fixed height under the client area, across its width: the window grows by it,
+    // the table's controls keep their places, and the strip's controls follow them in the tab order.
+    void addBelowClientArea(QWidget* strip);
 
     // The user closes the window (close box, system menu, Alt+F4). Setting keepLoaded
     // hides the form instead of unloading it.
@@ -94,6 +92,8 @@ public:
     virtual void Form_Load();
 
 protected:
+    // The struct the form's table was declared as (a form built from a plain table has none).
+    const Declaration& declaration() const;
     QMenuBar* addMenuBar();
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -101,6 +101,12 @@ protected:
 private:
     // The table walk: each row's control from the builder of its kind, then what concerns them all.
     void build(const ControlTable& controls);
+    // The typed rows become their controls; every field a row holds fits the row's kind.
+    void bindRows();
+    void giveFields(const std::type_info& sheetType, void* sheet) const;
+    void showFields(const std::type_info& sheetType, const void* sheet);
+    // The rows that hold a field of sheetType, each with its control.
+    std::vector<std::pair<const Control*, QWidget*>> fieldRows(const std::type_info& sheetType) const;
     QWidget* containerOf(const Control& c) const;
     // Name, font, geometry, focus policy and accessible name, as every kind takes them.
     void add(const Control& c, QWidget* widget);
@@ -115,12 +121,14 @@ private:
 
     QString name_;
     FormProperties properties_;
+    std::unique_ptr<Declaration> declaration_;
     QWidget* client_;
     std::map<std::string, QWidget*> controls_;
     QList<QWidget*> tabOrder_;
     bool unloadingByCode_ = false;
     bool shownOnce_ = false;
     bool centreAgainWithFrame_ = false;
+    int belowHeight_ = 0;  // pixels of the strips under the client area
 };
 
 template <class T>

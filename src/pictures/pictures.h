@@ -3,11 +3,11 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "pictures/tool.h"
+
 namespace vsk::pictures {
 
-// The application's picture and the four tools' pictures, 32x32 and 16x16, 16 colours.
-enum class Tool { Factory, Weapon, Creature, City, House };
-
+// Every picture comes 32x32 and 16x16, in 16 colours.
 // Makes the bundled pictures available (the resources live in a static library).
 void initialise();
 // Both sizes, for window icons and buttons.

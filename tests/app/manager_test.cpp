@@ -262,7 +262,7 @@ TEST_F(ManagerTest, HelpMessageChangesNothingAndCanBeShownAgain)
 
 class CountingForm : public forms::Form {
 public:
-    CountingForm() : Form({"Counting", "Zähler", 3000, 2000}, {}) {}
+    CountingForm() : Form({"Counting", "Zähler", 3000, 2000}, forms::ControlTable{}) {}
     void Form_Unload(bool&) override { ++unloads; }
     static inline int unloads = 0;
 };

@@ -89,26 +89,26 @@ protected:
     std::string saveFullWeapon(const QString& base)
     {
         auto* form = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
-        const Armory::Controls& c = form->ui();
-        c.Text1->setText(QStringLiteral("Zwergische Streitaxt „Bärenbeißer“"));
-        c.Text2->setText(QStringLiteral("120 cm"));
-        c.Text3->setText(QStringLiteral("80"));
-        forms::setMultiLineText(c.Text4, QStringLiteral("Eine schwere Axt.\r\n\r\nName der Waffe: keine Überschrift\r\n"));
-        c.Text5->setText(QStringLiteral("2"));
-        c.Text6->setText(QStringLiteral("4"));
-        c.Text7->setText(QStringLiteral("3"));
-        c.Text8->setText(QStringLiteral("5"));
-        c.Text9->setText(QStringLiteral("3"));
-        c.Combo1->setCurrentIndex(5);  // "Scharfe Hiebwaffen" and its TAB
-        c.Text10->setText(QStringLiteral("450 Dukaten"));
-        forms::setMultiLineText(c.Text11, QStringLiteral("Nur in Dorngrimm.\r\nMit Nachweis."));
-        c.Text13->setText(QStringLiteral("7"));
-        c.Text14->setText(QStringLiteral("Jörg"));
-        c.Text15->setText(QStringLiteral("Weißmüller"));
-        for (QCheckBox* box : {c.Check2, c.Check4, c.Check6, c.Check7, c.Check9})
+        const ArmoryControls& c = form->ui();
+        c.name->setText(QStringLiteral("Zwergische Streitaxt „Bärenbeißer“"));
+        c.length->setText(QStringLiteral("120 cm"));
+        c.weight->setText(QStringLiteral("80"));
+        forms::setMultiLineText(c.description, QStringLiteral("Eine schwere Axt.\r\n\r\nName der Waffe: keine Überschrift\r\n"));
+        c.damageDice->setText(QStringLiteral("2"));
+        c.damageBonus->setText(QStringLiteral("4"));
+        c.strengthBonus->setText(QStringLiteral("3"));
+        c.comparisonLeft->setText(QStringLiteral("5"));
+        c.comparisonRight->setText(QStringLiteral("3"));
+        c.category->setCurrentIndex(5);  // "Scharfe Hiebwaffen" and its TAB
+        c.price->setText(QStringLiteral("450 Dukaten"));
+        forms::setMultiLineText(c.tradeRemarks, QStringLiteral("Nur in Dorngrimm.\r\nMit Nachweis."));
+        c.breakageFactor->setText(QStringLiteral("7"));
+        c.authorFirstName->setText(QStringLiteral("Jörg"));
+        c.authorLastName->setText(QStringLiteral("Weißmüller"));
+        for (QCheckBox* box : std::initializer_list<QCheckBox*>{c.isMagic, c.dwarvesOnly, c.twoHanded, c.isUnique, c.isIllegal})
             box->setChecked(true);
-        c.Text12->setText(base);
-        QTest::mouseClick(c.Command1, Qt::LeftButton);
+        c.fileName->setText(base);
+        QTest::mouseClick(c.save, Qt::LeftButton);
         EXPECT_FALSE(form->hasUnsavedChanges());
         recorder_.clear();
         return readBytes(utf8Path(base.toStdString() + ".txt"));
@@ -127,32 +127,32 @@ TEST_F(ReportOpeningTest, AWeaponOpenedFromTheMenuFillsEveryControlAndSavesTheSa
     Armory* form = armory();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
-    const Armory::Controls& c = form->ui();
-    EXPECT_EQ(c.Text1->text(), QStringLiteral("Zwergische Streitaxt „Bärenbeißer“"));
-    EXPECT_EQ(c.Text2->text(), QStringLiteral("120 cm"));
-    EXPECT_EQ(c.Text3->text(), QStringLiteral("80"));
-    EXPECT_EQ(c.Text4->toPlainText(), QStringLiteral("Eine schwere Axt.\n\nName der Waffe: keine Überschrift\n"));
-    EXPECT_EQ(c.Text5->text() + c.Text6->text() + c.Text7->text() + c.Text8->text() + c.Text9->text(), QStringLiteral("24353"));
-    EXPECT_EQ(c.Combo1->currentText(), QStringLiteral("Scharfe Hiebwaffen\t"));
-    EXPECT_EQ(c.Combo1->currentIndex(), 5);
+    const ArmoryControls& c = form->ui();
+    EXPECT_EQ(c.name->text(), QStringLiteral("Zwergische Streitaxt „Bärenbeißer“"));
+    EXPECT_EQ(c.length->text(), QStringLiteral("120 cm"));
+    EXPECT_EQ(c.weight->text(), QStringLiteral("80"));
+    EXPECT_EQ(c.description->toPlainText(), QStringLiteral("Eine schwere Axt.\n\nName der Waffe: keine Überschrift\n"));
+    EXPECT_EQ(c.damageDice->text() + c.damageBonus->text() + c.strengthBonus->text() + c.comparisonLeft->text() + c.comparisonRight->text(), QStringLiteral("24353"));
+    EXPECT_EQ(c.category->currentText(), QStringLiteral("Scharfe Hiebwaffen\t"));
+    EXPECT_EQ(c.category->currentIndex(), 5);
     // Shown from its start, as a chosen entry with a TAB is, not scrolled behind the TAB's gap.
-    EXPECT_EQ(c.Combo1->lineEdit()->cursorPosition(), 0);
-    EXPECT_EQ(c.Text10->text(), QStringLiteral("450 Dukaten"));
-    EXPECT_EQ(c.Text11->toPlainText(), QStringLiteral("Nur in Dorngrimm.\nMit Nachweis."));
-    EXPECT_EQ(c.Text12->text(), QStringLiteral("Bärenbeißer"));
-    EXPECT_EQ(c.Text13->text(), QStringLiteral("7"));
-    EXPECT_EQ(c.Text14->text(), QStringLiteral("Jörg"));
-    EXPECT_EQ(c.Text15->text(), QStringLiteral("Weißmüller"));
-    const std::pair<QCheckBox*, bool> ticks[] = {{c.Check1, false}, {c.Check2, true}, {c.Check3, false},
-                                                 {c.Check4, true},  {c.Check5, false}, {c.Check6, true},
-                                                 {c.Check7, true},  {c.Check8, false}, {c.Check9, true}};
+    EXPECT_EQ(c.category->lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(c.price->text(), QStringLiteral("450 Dukaten"));
+    EXPECT_EQ(c.tradeRemarks->toPlainText(), QStringLiteral("Nur in Dorngrimm.\nMit Nachweis."));
+    EXPECT_EQ(c.fileName->text(), QStringLiteral("Bärenbeißer"));
+    EXPECT_EQ(c.breakageFactor->text(), QStringLiteral("7"));
+    EXPECT_EQ(c.authorFirstName->text(), QStringLiteral("Jörg"));
+    EXPECT_EQ(c.authorLastName->text(), QStringLiteral("Weißmüller"));
+    const std::pair<QCheckBox*, bool> ticks[] = {{c.privilegedOnly, false}, {c.isMagic, true}, {c.isRitual, false},
+                                                 {c.dwarvesOnly, true},  {c.notForDwarves, false}, {c.twoHanded, true},
+                                                 {c.isUnique, true},  {c.indestructible, false}, {c.isIllegal, true}};
     for (const auto& [box, ticked] : ticks)
         EXPECT_EQ(box->isChecked(), ticked) << box->objectName().toStdString();
-    EXPECT_TRUE(c.Command1->isEnabled());
+    EXPECT_TRUE(c.save->isEnabled());
     EXPECT_FALSE(form->hasUnsavedChanges());
 
     // Saved again, nothing asked: the same report, byte for byte, in the same file.
-    QTest::mouseClick(c.Command1, Qt::LeftButton);
+    QTest::mouseClick(c.save, Qt::LeftButton);
     EXPECT_TRUE(recorder_.questions().empty());
     EXPECT_EQ(informations(), 1);
     EXPECT_EQ(readBytes(utf8Path("Bärenbeißer.txt")), original);
@@ -165,27 +165,27 @@ TEST_F(ReportOpeningTest, ACreatureOpenedFillsEveryControlAndEachIntelligenceOpt
     for (int intelligence = 0; intelligence <= 6; ++intelligence) {
         SCOPED_TRACE(intelligence);
         auto* form = qobject_cast<Creatures*>(forms::open(QStringLiteral("Creatures")));
-        const Creatures::Controls& c = form->ui();
-        QLineEdit* const boxes[] = {c.Text2,  c.Text3,  c.Text4,  c.Text5,  c.Text6,  c.Text7,  c.Text8,  c.Text9,
-                                    c.Text10, c.Text11, c.Text12, c.Text13, c.Text14, c.Text15, c.Text16, c.Text17,
-                                    c.Text18, c.Text19, c.Text20, c.Text21, c.Text22, c.Text23, c.Text24, c.Text25,
-                                    c.Text29, c.Text30, c.Text31};
+        const CreaturesControls& c = form->ui();
+        QLineEdit* const boxes[] = {c.size,  c.speed,  c.strength,  c.intelligenceValue,  c.name,  c.weapon1,  c.weapon2,  c.weapon3,
+                                    c.weapon4, c.damage1, c.damage2, c.damage3, c.damage4, c.attack1, c.attack2, c.attack3,
+                                    c.attack4, c.parry, c.endurance, c.magicResistance, c.lifeEnergy, c.armour, c.courage, c.monsterClass,
+                                    c.abilitiesNote, c.raceNote, c.habitatNote};
         for (QLineEdit* box : boxes)
             box->setText(box->objectName() + QStringLiteral(" wert ä"));
         // The author's line joins both names with a space: names without one come back as typed.
-        c.Text27->setText(QStringLiteral("Jörg"));
-        c.Text28->setText(QStringLiteral("Weißmüller"));
-        forms::setMultiLineText(c.Text1, QStringLiteral("Ein Bär.\r\nKann klettern\r\n"));
-        QCheckBox* const checks[] = {c.Check1,  c.Check2,  c.Check3,  c.Check4,  c.Check5,  c.Check6,
-                                     c.Check7,  c.Check8,  c.Check9,  c.Check10, c.Check11, c.Check12,
-                                     c.Check13, c.Check14, c.Check15, c.Check16, c.Check17, c.Check18};
+        c.authorFirstName->setText(QStringLiteral("Jörg"));
+        c.authorLastName->setText(QStringLiteral("Weißmüller"));
+        forms::setMultiLineText(c.description, QStringLiteral("Ein Bär.\r\nKann klettern\r\n"));
+        QCheckBox* const checks[] = {c.livesOnLand,  c.livesInWater,  c.livesInOtherSphere,  c.human,  c.elven,  c.dwarven,
+                                     c.orcish,  c.animal,  c.spherical,  c.undead, c.magical, c.holy,
+                                     c.useful, c.canSwim, c.canFly, c.canUseWeapons, c.canCastSpells, c.canClimb};
         for (int i = 0; i < 18; ++i)
             checks[i]->setChecked((i + intelligence) % 2 == 0);
-        QRadioButton* const options[] = {c.Option1, c.Option2, c.Option3, c.Option4, c.Option5, c.Option6};
+        QRadioButton* const options[] = {c.intelligence1, c.intelligence2, c.intelligence3, c.intelligence4, c.intelligence5, c.intelligence6};
         if (intelligence > 0)
             options[intelligence - 1]->setChecked(true);
-        c.Text26->setText(QStringLiteral("bär"));
-        QTest::mouseClick(c.Command1, Qt::LeftButton);
+        c.fileName->setText(QStringLiteral("bär"));
+        QTest::mouseClick(c.save, Qt::LeftButton);
         const std::string original = readBytes(utf8Path("bär.txt"));
         // Another creature on the form, with the other option: the opened report must replace all of it.
         for (QLineEdit* box : boxes)
@@ -193,7 +193,7 @@ TEST_F(ReportOpeningTest, ACreatureOpenedFillsEveryControlAndEachIntelligenceOpt
         for (QCheckBox* box : checks)
             box->toggle();
         options[intelligence % 6]->setChecked(true);
-        c.Text26->setText(QStringLiteral("anders"));
+        c.fileName->setText(QStringLiteral("anders"));
         recorder_.clear();
         recorder_.answer({true});  // the changes are discarded
 
@@ -202,19 +202,19 @@ TEST_F(ReportOpeningTest, ACreatureOpenedFillsEveryControlAndEachIntelligenceOpt
         EXPECT_TRUE(messages().empty());
         for (QLineEdit* box : boxes) {
             // The special value shows only where the report holds it.
-            const QString expected = box == c.Text5 && intelligence != 6 ? QString() : box->objectName() + QStringLiteral(" wert ä");
+            const QString expected = box == c.intelligenceValue && intelligence != 6 ? QString() : box->objectName() + QStringLiteral(" wert ä");
             EXPECT_EQ(box->text(), expected) << box->objectName().toStdString();
         }
-        EXPECT_EQ(c.Text1->toPlainText(), QStringLiteral("Ein Bär.\nKann klettern\n"));
+        EXPECT_EQ(c.description->toPlainText(), QStringLiteral("Ein Bär.\nKann klettern\n"));
         for (int i = 0; i < 18; ++i)
             EXPECT_EQ(checks[i]->isChecked(), (i + intelligence) % 2 == 0) << i;
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(options[i]->isChecked(), i + 1 == intelligence) << i;
-        EXPECT_EQ(c.Text26->text(), QStringLiteral("bär"));
-        EXPECT_EQ(c.Text27->text() + "|" + c.Text28->text(), QStringLiteral("Jörg|Weißmüller"));
+        EXPECT_EQ(c.fileName->text(), QStringLiteral("bär"));
+        EXPECT_EQ(c.authorFirstName->text() + "|" + c.authorLastName->text(), QStringLiteral("Jörg|Weißmüller"));
 
         recorder_.clear();
-        QTest::mouseClick(c.Command1, Qt::LeftButton);
+        QTest::mouseClick(c.save, Qt::LeftButton);
         EXPECT_TRUE(recorder_.questions().empty());
         EXPECT_EQ(readBytes(utf8Path("bär.txt")), original);
         forms::unload(QStringLiteral("Creatures"));
@@ -235,11 +235,11 @@ TEST_F(ReportOpeningTest, AVeryLongDescriptionComesBackLineForLine)
     sheet.fileName = "lang";
     form->load(sheet);
     EXPECT_EQ(form->sheet().description, description);
-    EXPECT_EQ(form->ui().Text4->toPlainText().count('\n') + form->ui().Text4->toPlainText().count(QChar::LineSeparator), 5000);
-    EXPECT_EQ(form->ui().Text4->textCursor().position(), 0);
+    EXPECT_EQ(form->ui().description->toPlainText().count('\n') + form->ui().description->toPlainText().count(QChar::LineSeparator), 5000);
+    EXPECT_EQ(form->ui().description->textCursor().position(), 0);
     // Typed into afterwards, as anywhere else.
-    QTest::keyClick(form->ui().Text4, Qt::Key_End, Qt::ControlModifier);
-    typeInto(form->ui().Text4, QStringLiteral("Ende"));
+    QTest::keyClick(form->ui().description, Qt::Key_End, Qt::ControlModifier);
+    typeInto(form->ui().description, QStringLiteral("Ende"));
     EXPECT_EQ(form->sheet().description, description + "Ende");
     EXPECT_TRUE(form->hasUnsavedChanges());
 }
@@ -272,17 +272,17 @@ TEST_F(ReportOpeningTest, WhatIsNoWeaponOrCreatureReportIsRefusedAndTheFormStays
         TempFolder folder;
         recorder_.clear();
         auto* form = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
-        form->ui().Text1->setText(QStringLiteral("Flegel"));
-        form->ui().Text12->setText(QStringLiteral("flegel"));
-        form->ui().Check2->setChecked(true);
+        form->ui().name->setText(QStringLiteral("Flegel"));
+        form->ui().fileName->setText(QStringLiteral("flegel"));
+        form->ui().isMagic->setChecked(true);
         c.prepare();
 
         openReport(form, QStringLiteral("bericht.txt"));
         ASSERT_NO_FATAL_FAILURE(expectOneWarning(QStringLiteral("VSK-Armory"), QStringLiteral("„bericht.txt“"), QString::fromUtf8(c.reason)));
         EXPECT_TRUE(recorder_.questions().empty());
-        EXPECT_EQ(form->ui().Text1->text(), QStringLiteral("Flegel"));
-        EXPECT_EQ(form->ui().Text12->text(), QStringLiteral("flegel"));
-        EXPECT_TRUE(form->ui().Check2->isChecked());
+        EXPECT_EQ(form->ui().name->text(), QStringLiteral("Flegel"));
+        EXPECT_EQ(form->ui().fileName->text(), QStringLiteral("flegel"));
+        EXPECT_TRUE(form->ui().isMagic->isChecked());
         EXPECT_TRUE(form->hasUnsavedChanges());
         EXPECT_FALSE(isLoaded("Creatures"));
         forms::unload(QStringLiteral("Armory"));
@@ -302,7 +302,7 @@ TEST_F(ReportOpeningTest, AnEditorShowingThatFileComesForwardInsteadOfLoadingItA
     spellings << QStringLiteral("unter/verweis.txt");
 #endif
     Armory* form = armory();
-    form->ui().Text1->setText(QStringLiteral("noch nicht gespeichert"));
+    form->ui().name->setText(QStringLiteral("noch nicht gespeichert"));
     for (const QString& spelling : spellings) {
         SCOPED_TRACE(spelling.toStdString());
         openForm("Manager");
@@ -310,7 +310,7 @@ TEST_F(ReportOpeningTest, AnEditorShowingThatFileComesForwardInsteadOfLoadingItA
         EXPECT_TRUE(messages().empty());
         EXPECT_TRUE(recorder_.questions().empty());
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }));
-        EXPECT_EQ(form->ui().Text1->text(), QStringLiteral("noch nicht gespeichert"));
+        EXPECT_EQ(form->ui().name->text(), QStringLiteral("noch nicht gespeichert"));
     }
 #ifdef _WIN32
     GTEST_SKIP() << "POSIX only, left out: the spelling through a symbolic link";
@@ -321,50 +321,50 @@ TEST_F(ReportOpeningTest, ADropOnAnEditorWithUnsavedChangesAsksFirst)
 {
     saveFullWeapon(QStringLiteral("axt"));
     Armory* form = armory();
-    form->ui().Text12->setText(QStringLiteral("zweite"));
-    QTest::mouseClick(form->ui().Command1, Qt::LeftButton);
+    form->ui().fileName->setText(QStringLiteral("zweite"));
+    QTest::mouseClick(form->ui().save, Qt::LeftButton);
     recorder_.clear();
 
     // Saved: a drop opens without a question, even on a text box.
-    form->ui().Text1->setText(QStringLiteral("Keule"));
-    QTest::mouseClick(form->ui().Command1, Qt::LeftButton);
+    form->ui().name->setText(QStringLiteral("Keule"));
+    QTest::mouseClick(form->ui().save, Qt::LeftButton);
     recorder_.clear();
-    drop(form->ui().Text1, {QStringLiteral("axt.txt")});
+    drop(form->ui().name, {QStringLiteral("axt.txt")});
     EXPECT_TRUE(recorder_.questions().empty());
-    EXPECT_EQ(form->ui().Text12->text(), QStringLiteral("axt"));
-    EXPECT_EQ(form->ui().Text1->text(), QStringLiteral("Zwergische Streitaxt „Bärenbeißer“"));
+    EXPECT_EQ(form->ui().fileName->text(), QStringLiteral("axt"));
+    EXPECT_EQ(form->ui().name->text(), QStringLiteral("Zwergische Streitaxt „Bärenbeißer“"));
 
     // Changed: Nein keeps every value.
-    form->ui().Text2->setText(QStringLiteral("99 cm"));
+    form->ui().length->setText(QStringLiteral("99 cm"));
     recorder_.answer({false});
-    drop(form->ui().Text4->viewport(), {QStringLiteral("zweite.txt")});
+    drop(form->ui().description->viewport(), {QStringLiteral("zweite.txt")});
     ASSERT_EQ(recorder_.questions().size(), 1u);
     EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-Armory"));
     EXPECT_TRUE(recorder_.questions()[0].text.contains(QStringLiteral("„zweite.txt“"))) << recorder_.questions()[0].text.toStdString();
     EXPECT_TRUE(recorder_.questions()[0].text.contains(QStringLiteral("noch nicht gespeichert")));
-    EXPECT_EQ(form->ui().Text2->text(), QStringLiteral("99 cm"));
-    EXPECT_EQ(form->ui().Text12->text(), QStringLiteral("axt"));
+    EXPECT_EQ(form->ui().length->text(), QStringLiteral("99 cm"));
+    EXPECT_EQ(form->ui().fileName->text(), QStringLiteral("axt"));
     EXPECT_TRUE(messages().empty());
 
     // Ja: the dropped report replaces them.
     recorder_.answer({true});
     drop(form, {QStringLiteral("zweite.txt")});
     EXPECT_EQ(recorder_.questions().size(), 2u);
-    EXPECT_EQ(form->ui().Text2->text(), QStringLiteral("120 cm"));
-    EXPECT_EQ(form->ui().Text12->text(), QStringLiteral("zweite"));
+    EXPECT_EQ(form->ui().length->text(), QStringLiteral("120 cm"));
+    EXPECT_EQ(form->ui().fileName->text(), QStringLiteral("zweite"));
 
     // On the launcher a dropped creature report opens its own editor.
     {
         auto* c = qobject_cast<Creatures*>(forms::open(QStringLiteral("Creatures")));
-        c->ui().Text6->setText(QStringLiteral("Bär"));
-        c->ui().Text26->setText(QStringLiteral("bär"));
-        QTest::mouseClick(c->ui().Command1, Qt::LeftButton);
+        c->ui().name->setText(QStringLiteral("Bär"));
+        c->ui().fileName->setText(QStringLiteral("bär"));
+        QTest::mouseClick(c->ui().save, Qt::LeftButton);
         forms::unload(QStringLiteral("Creatures"));
         settle();
     }
     drop(openForm("Manager"), {QStringLiteral("bär.txt")});
     ASSERT_NE(creatures(), nullptr);
-    EXPECT_EQ(creatures()->ui().Text6->text(), QStringLiteral("Bär"));
+    EXPECT_EQ(creatures()->ui().name->text(), QStringLiteral("Bär"));
 }
 
 TEST_F(ReportOpeningTest, EveryFileNamedOpensInItsEditorAsTheCommandLineAsks)
@@ -373,9 +373,9 @@ TEST_F(ReportOpeningTest, EveryFileNamedOpensInItsEditorAsTheCommandLineAsks)
     forms::unload(QStringLiteral("Armory"));
     {
         auto* c = qobject_cast<Creatures*>(forms::open(QStringLiteral("Creatures")));
-        c->ui().Text6->setText(QStringLiteral("Bär"));
-        c->ui().Text26->setText(QStringLiteral("bär"));
-        QTest::mouseClick(c->ui().Command1, Qt::LeftButton);
+        c->ui().name->setText(QStringLiteral("Bär"));
+        c->ui().fileName->setText(QStringLiteral("bär"));
+        QTest::mouseClick(c->ui().save, Qt::LeftButton);
         forms::unload(QStringLiteral("Creatures"));
     }
     settle();
@@ -385,8 +385,8 @@ TEST_F(ReportOpeningTest, EveryFileNamedOpensInItsEditorAsTheCommandLineAsks)
         openReport(launcher, file);
     ASSERT_NE(armory(), nullptr);
     ASSERT_NE(creatures(), nullptr);
-    EXPECT_EQ(armory()->ui().Text12->text(), QStringLiteral("axt"));
-    EXPECT_EQ(creatures()->ui().Text6->text(), QStringLiteral("Bär"));
+    EXPECT_EQ(armory()->ui().fileName->text(), QStringLiteral("axt"));
+    EXPECT_EQ(creatures()->ui().name->text(), QStringLiteral("Bär"));
     ASSERT_NO_FATAL_FAILURE(expectOneWarning(QString::fromUtf8(appinfo::title), QStringLiteral("„fehlt.txt“"), QStringLiteral("existiert nicht")));
 }
 
@@ -398,9 +398,9 @@ TEST_F(ReportOpeningTest, AFileOutsideTheCurrentFolderKeepsItsPathSoSavingReplac
     settle();
     openReport(openForm("Manager"), QStringLiteral("anderswo/axt.txt"));
     ASSERT_NE(armory(), nullptr);
-    const QString shown = armory()->ui().Text12->text();
+    const QString shown = armory()->ui().fileName->text();
     EXPECT_EQ(fs::path(shown.toStdString() + ".txt"), fs::absolute("anderswo/axt.txt"));
-    QTest::mouseClick(armory()->ui().Command1, Qt::LeftButton);
+    QTest::mouseClick(armory()->ui().save, Qt::LeftButton);
     EXPECT_EQ(readBytes("anderswo/axt.txt"), original);
     EXPECT_EQ(folder_.entries(), std::vector<std::string>{"anderswo"});
 }
@@ -427,12 +427,12 @@ TEST_F(ReportOpeningTest, AOneClickEditorAsksBeforeReplacingAFileOfAnotherKind)
             recorder_.clear();
             writeBytes("Karvensee.txt", c.bytes);
             auto* form = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
-            form->ui().Text1->setText(QStringLiteral("Säbel"));
-            form->ui().Text12->setText(QStringLiteral("Karvensee"));
+            form->ui().name->setText(QStringLiteral("Säbel"));
+            form->ui().fileName->setText(QStringLiteral("Karvensee"));
             const bool asks = *c.holds != '\0';
             if (asks)
                 recorder_.answer({yes});
-            QTest::mouseClick(form->ui().Command1, Qt::LeftButton);
+            QTest::mouseClick(form->ui().save, Qt::LeftButton);
 
             ASSERT_EQ(recorder_.questions().size(), asks ? 1u : 0u);
             if (asks) {
@@ -447,7 +447,7 @@ TEST_F(ReportOpeningTest, AOneClickEditorAsksBeforeReplacingAFileOfAnotherKind)
                 EXPECT_EQ(informations(), 1);
                 EXPECT_EQ(readBytes("Karvensee.txt").substr(0, cp1252(weaponBanner()).size()), cp1252(weaponBanner()));
             }
-            EXPECT_EQ(form->ui().Text1->text(), QStringLiteral("Säbel"));
+            EXPECT_EQ(form->ui().name->text(), QStringLiteral("Säbel"));
             EXPECT_EQ(folder.entries(), std::vector<std::string>{"Karvensee.txt"});
             forms::unload(QStringLiteral("Armory"));
             settle();

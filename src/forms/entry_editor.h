@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+
+#include "forms/entry_list.h"
+#include "forms/entry_strip.h"
+#include "forms/form.h"
+#include "forms/widgets.h"
+
+namespace vsk::forms {
+
+// One box of a list page and the entry's field it holds.
+template <class Entry>
+struct EntryField {
+    QLineEdit* box;
+    std::string Entry::*field;
+};
+
+// A list page's boxes over the entries of an opened report: the boxes show one entry, what the
+// user types there changes it at once, and the strip under the page steps, removes and tells the
+// place. A page that holds no stored entry gets no strip and looks as a fresh page does; its add
+// button still collects the entries the page will write.
+template <class Entry>
+class EntryEditor {
+public:
+    EntryEditor(Form& page, EntryWords words, std::vector<EntryField<Entry>> fields, std::vector<Entry> stored,
+                Stored kind = Stored::Editable)
+        : fields_(std::move(fields)), list_(std::move(stored), kind)
+    {
+        if (list_.size() > 0) {
+            strip_ = new EntryStrip(std::move(words), page.properties().clientWidth);
+            page.addBelowClientArea(strip_);
+            QObject::connect(strip_, &EntryStrip::previousClicked, &page, [this] { step(-1); });
+            QObject::connect(strip_, &EntryStrip::nextClicked, &page, [this] { step(1); });
+            QObject::connect(strip_, &EntryStrip::removeClicked, &page, [this] { removeShown(); });
+        }
+        for (const EntryField<Entry>& f : fields_)
+            QObject::connect(f.box, &QLineEdit::textChanged, &page, [this] { takeBoxes(); });
+        // A continued report goes on after what it holds; an opened one starts at its first entry.
+        if (list_.written())
+            list_.step(static_cast<long>(list_.size()));
+        showCurrent();
+    }
+    EntryEditor(const EntryEditor&) = delete;
+    EntryEditor& operator=(const EntryEditor&) = delete;
+
+    const EntryList<Entry>& list() const { return list_; }
+    const std::vector<Entry>& entries() const { return list_.entries(); }
+    EntryStrip* strip() const { return strip_; }
+
+    // What the boxes hold, as an entry.
+    Entry boxes() const
+    {
+        Entry entry{};
+        for (const EntryField<Entry>& f : fields_)
+            entry.*f.field = textOf(f.box);
+        return entry;
+    }
+
+    // The page's add button: what the boxes hold becomes a new last entry; the boxes keep it.
+    // (A report being continued has written it already.)
+    Entry add()
+    {
+        Entry entry = boxes();
+        list_.add(entry);
+        showCurrent();
+        return entry;
+    }
+
+    void step(long by)
+    {
+        if (list_.step(by))
+            showCurrent();
+    }
+
+    void removeShown()
+    {
+        if (list_.removeShown())
+            showCurrent();
+    }
+
+private:
+    void takeBoxes()
+    {
+        if (!filling_)
+            list_.replaceShown(boxes());
+    }
+
+    void showCurrent()
+    {
+        filling_ = true;
+        const Entry& shown = list_.shown();
+        for (const EntryField<Entry>& f : fields_) {
+            f.box->setText(QString::fromStdString(shown.*f.field));
+            // A filled box shows the start of its text, as a typed one does once the focus leaves.
+            f.box->setCursorPosition(0);
+            f.box->setReadOnly(list_.isFixed());
+        }
+        filling_ = false;
+        showPlace();
+    }
+
+    void showPlace()
+    {
+        if (strip_)
+            strip_->showPlace(list_.current(), list_.size(), list_.isFixed());
+    }
+
+    std::vector<EntryField<Entry>> fields_;
+    EntryList<Entry> list_;
+    EntryStrip* strip_ = nullptr;
+    bool filling_ = false;
+};
+
+}  // namespace vsk::forms
