@@ -171,7 +171,7 @@ ctest_evidence() {
     pattern+="${pattern:+|}$(sed 's/[][\.*^$+?(){}|/]/\\&/g' <<<"$name")"
     scenario_evidence "$dir" "$name"
   done
-  printf '%s\n' "${names[@]}" >"$ev/failed-cases.txt"
+  printf '%s\n' "${names[@]}" >>"$ev/failed-cases.txt"
   echo "$repeat -R '^($pattern)\$'" >>"$ev/repeat.txt"
 }
 # What a failing scenario or random run left in its build folder.
@@ -223,7 +223,11 @@ stage_robust() {
 }
 stage_qt_windows() {
   # Built from Debian's source once; then from the cache (its own lock: a second run waits).
-  VSK_WINDOWS_QT_JOBS="${VSK_WINDOWS_QT_JOBS:-$jobs}" bash "$here/cross/windows/build-qt.sh" >/dev/null
+  if ! VSK_WINDOWS_QT_JOBS="${VSK_WINDOWS_QT_JOBS:-$jobs}" bash "$here/cross/windows/build-qt.sh" >/dev/null; then
+    echo "test: Qt for Windows could not be fetched or built (cross/windows/build-qt.sh, its cache:" \
+         "${VSK_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vsk-utilities/qt-windows})"
+    return 1
+  fi
   echo "Qt for Windows: $(bash "$here/cross/windows/build-qt.sh" --prefix)"
 }
 stage_windows() {
