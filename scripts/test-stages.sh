@@ -190,8 +190,11 @@ scenario_evidence() {
   esac
   if [ -n "$out" ] && [ -d "$out" ]; then
     cp -a "$out" "$ev/random-suite"
-    # The commands robust.py printed with its fault: replay the seed, replay or shrink the actions.
-    grep -h '^  \(replay\|shrink\) the' "$ev/ctest/${name}.txt" | sed 's/^ *//' >>"$ev/repeat.txt" || true
+    # The commands robust.py printed with its fault (replay the seed, replay or shrink the
+    # actions), as typed at the clone's top and on the copy here, which the next run leaves alone.
+    grep -h '^  \(replay\|shrink\) the' "$ev/ctest/${name}.txt" |
+      sed -e 's/^ *//' -e "s|[./]*tests/e2e/robust.py|tests/e2e/robust.py|" \
+          -e "s|$out/|$(shown "$ev/random-suite")/|g" -e "s|$here/||g" >>"$ev/repeat.txt" || true
   fi
 }
 
