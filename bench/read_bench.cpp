@@ -1,4 +1,5 @@
-// Opening a saved weapon report with a description of 1 MiB: the file read within its bound
+// Opening saved reports: a weapon with a description of 1 MiB and a city of 2,000 temples and
+// 2,000 businesses, each the file read within its bound
 // and the sheet read from its bytes, against the yardstick of reading the file's bytes plain
 // and writing the same report as the editor saves it.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "city/city_report.h"
 #include "report/report_reading.h"
 #include "weapon/weapon_report.h"
 
@@ -102,8 +104,83 @@ void BM_Yardstick_PlainReadAndWriteUnflushed_1MiB(benchmark::State& state)
     }
 }
 
+// A city of 2,000 temples and 2,000 businesses, each with a text of 1 KiB.
+vsk::CitySheet bigCity()
+{
+    vsk::CitySheet sheet;
+    sheet.name = "Gareth";
+    sheet.inhabitants = "120000";
+    sheet.fileName = "stadt";
+    std::string text;
+    while (text.size() < 1024)
+        text += "Geweihte und Diener des Tempels, äöüß. ";
+    text.resize(1024);
+    for (int i = 0; i < 2000; ++i) {
+        sheet.temples.push_back({"Praios", "groß", "prächtig", text});
+        sheet.businesses.push_back({"Schmiede", "gut", "teuer", text, "Meister Ugdalf"});
+    }
+    sheet.specials.location = "Am Großen Fluss";
+    sheet.authorFirstName = "Anna";
+    sheet.authorLastName = "Maria";
+    return sheet;
+}
+
+void saveCity(const vsk::CitySheet& sheet, vsk::ReportChannel::Mode mode)
+{
+    vsk::HeldFiles held;
+    vsk::ReportChannel channel(mode, held);
+    vsk::writeCityReport(channel, sheet);
+}
+
+struct SavedCity {
+    ScratchFolder folder;
+    vsk::CitySheet sheet = bigCity();
+    SavedCity()
+    {
+        saveCity(sheet, vsk::ReportChannel::Mode::Direct);
+        const vsk::CitySheet read = vsk::readCityReport(vsk::readReportFile("stadt.txt"));
+        if (read.temples.size() != 2000 || read.businesses.size() != 2000 || !read.finished() ||
+            read.businesses.back().specialInfo != sheet.businesses.back().specialInfo)
+            std::abort();
+    }
+};
+
+void BM_ReadCityReport_2000Temples2000Businesses_FromFile(benchmark::State& state)
+{
+    SavedCity saved;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vsk::readCityReport(vsk::readReportFile("stadt.txt")));
+}
+
+// The yardstick of the city: its bytes read plain and the same report written as the wizard
+// writes it (straight into the file) and as a report edited aside is put in place.
+void BM_Yardstick_City_PlainReadAndWrite(benchmark::State& state)
+{
+    SavedCity saved;
+    vsk::CitySheet sheet = saved.sheet;
+    sheet.fileName = "nochmal";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plainRead("stadt.txt"));
+        saveCity(sheet, vsk::ReportChannel::Mode::Direct);
+    }
+}
+
+void BM_Yardstick_City_PlainReadAndSaveAside(benchmark::State& state)
+{
+    SavedCity saved;
+    vsk::CitySheet sheet = saved.sheet;
+    sheet.fileName = "nochmal";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plainRead("stadt.txt"));
+        saveCity(sheet, vsk::ReportChannel::Mode::Replace);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReadCityReport_2000Temples2000Businesses_FromFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Yardstick_City_PlainReadAndWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Yardstick_City_PlainReadAndSaveAside)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWeaponReport_1MiB_FromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWeaponReport_1MiB_FromFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadReportFile_1MiB)->Unit(benchmark::kMillisecond);

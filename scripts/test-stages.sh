@@ -157,7 +157,7 @@ ctest_evidence() {
   local log="$dir/Testing/Temporary/LastTest.log"
   mkdir -p "$ev/ctest"
   if [ ! -s "$failed" ]; then
-    echo "CTest failed without a failing case (see log.txt)" >"$ev/ctest/none.txt"
+    echo "no CTest case failed; what failed is in log.txt" >"$ev/ctest/none.txt"
     return 0
   fi
   local names=() name safe pattern=""

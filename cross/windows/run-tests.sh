@@ -119,11 +119,43 @@ if [ "$mode" != scenarios ]; then
   # Wine's console programs need no display; several at once share the one prefix.
   ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" -L windows "${ctest_options[@]}" || status=$?
 fi
+in_prefix "$wineserver" -k || true
+
+# Ordinary text never falls back to the decorative face: the captions-and-fonts case under
+# Windows' own font look-up (not the offscreen one), in the run's prefix (the faces the rules
+# name for each form's face), and in a prefix that holds Wine's faces and none the forms ask for,
+# nor the host's (every ordinary text in the default sans face, Tahoma).
+faces_case() {
+  local prefix="$1" expected="$2"
+  echo "run-tests.sh: the faces each control gets, in $(basename "$prefix")${expected:+, all ordinary text in $expected}"
+  (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" WINEPREFIX="$prefix" \
+    ${no_host_faces:+FONTCONFIG_FILE="$no_host_faces"} VSK_EXPECTED_FACE="$expected" WINEQT_QPA_PLATFORM=windows \
+    "${as[@]}" "$wine" "$run/qt/bin/vsk_platform_forms_test.exe" --gtest_filter=Captions.EveryControlGetsItsFace) \
+    || { echo "run-tests.sh: ordinary text took a wrong face in $(basename "$prefix")" >&2; status=1; }
+  (cd "$run" && env "${wine_env[@]}" WINEPREFIX="$prefix" "${as[@]}" "$wineserver" -k 2>/dev/null) || true
+}
+if [ "$mode" != scenarios ] && [ ${#ctest_options[@]} -eq 0 ] && [ -e "$build/tests/platform/vsk_platform_forms_test.exe" ]; then
+  cp "$build/tests/platform/vsk_platform_forms_test.exe" "$build/tests/platform/Blankenburg_UNZ1A.ttf" "$run/qt/bin/"
+  no_host_faces=""
+  faces_case "$run/prefix" ""
+  no_host_faces="$run/no-host-faces.conf"
+  printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig></fontconfig>\n' >"$no_host_faces"
+  mkdir -p "$run/prefix-wine-faces"
+  [ ${#as[@]} -eq 0 ] || chown -R 65534:65534 "$run/qt/bin" "$no_host_faces" "$run/prefix-wine-faces"
+  (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" WINEPREFIX="$run/prefix-wine-faces" \
+    FONTCONFIG_FILE="$no_host_faces" "${as[@]}" sh -c '"$1" wineboot --init && "$2" -w' - "$wine" "$wineserver" \
+    </dev/null >/dev/null 2>&1)
+  "${as[@]}" cp /usr/share/wine/fonts/* "$run/prefix-wine-faces/drive_c/windows/Fonts/"
+  faces_case "$run/prefix-wine-faces" Tahoma
+fi
+
 if [ "$mode" != cases ]; then
   # The end-to-end scenarios against the deployed program, where the build has them: on a
   # display of their own, in prefixes of their own (tests/e2e/wine.py). CTest lists the test
-  # programs' cases first, here too: under Wine, in this run's prefix.
+  # programs' cases first, here too: under Wine, in this run's prefix, with its server.
+  in_prefix "$wineserver" -p </dev/null >/dev/null 2>&1
+  in_prefix "$wine" wineboot </dev/null >/dev/null 2>&1
   ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L wine-e2e "${ctest_options[@]}" || status=$?
+  in_prefix "$wineserver" -k || true
 fi
-in_prefix "$wineserver" -k || true
 exit "$status"

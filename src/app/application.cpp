@@ -40,7 +40,9 @@ void installApplication(ReportChannels* channels)
         registry.setProgramEndHook([channels] { channels->closeAll(); });
         forms::setApplicationTitle(QString::fromUtf8(appinfo::title));
         forms::setReportOpener(&openReport);
+        setOpeningChannels(channels);
     } else {
+        setOpeningChannels(nullptr);
         registry.setProgramEndHook({});
         forms::setApplicationTitle({});
         forms::setReportOpener({});

@@ -119,7 +119,9 @@ void Manager::Command5_Click()
 
 void Manager::Command3_Click()
 {
-    // The farewell offers no way back: however it is closed, the program ends.
+    // Asked before the farewell, which offers no way back: however it is closed, the program ends.
+    if (!forms::mayEndProgram(this))
+        return;
     forms::inform(this, farewellText(), QStringLiteral("Auf Wiedersehen !!!"));
     forms::endProgram();
 }

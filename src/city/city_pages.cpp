@@ -180,7 +180,7 @@ City::City(ReportChannel& channel)
 void City::Command1_Click()
 {
     // A report in progress is refused by the start itself; nothing is replaced then.
-    if (!wizard_.inProgress() && !mayReplace(this, textOf(ui_.Text3), ReportKind::City, kTitle))
+    if (!wizard_.inProgress() && !mayReplace(this, wizard_.channel(), textOf(ui_.Text3), ReportKind::City, kTitle))
         return;
     wizard_.start<CityReport>(
         this, [&](CityReport& report) { report.begin(textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3)); }, QStringLiteral("City2"));

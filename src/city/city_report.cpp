@@ -1,80 +1,149 @@
 #include "city/city_report.h"
 
-#include "report/report_text.h"
-#include "vsk/app_info.h"
+#include "report/report_declaration.h"
+#include "report/report_wizard_reading.h"
 
 namespace vsk {
+
+namespace {
+
+using namespace report;
+using S = CitySheet;
+
+// begin
+const Lines<S> kOpening{
+    Banner{ReportKind::City},
+    Empty{4},
+    Fixed{"GRUNDELEGENDE STADTINFORMATIONEN:"},
+    Empty{1},
+    line("NAME DER STADT: ", &S::name),
+    line("EINWOHNERZAHL: ", &S::inhabitants),
+    Empty{3},
+    Fixed{"RELIGIÖSE INFORMATIONEN:"},
+    Empty{1},
+};
+
+// addTemple
+const Lines<CityTemple> kTemple{
+    line("GOTTHEIT DES TEMPELS: ", &CityTemple::deity),
+    line("GRÖSSE DES TEMPELS: ", &CityTemple::size),
+    line("SCHÖNHEIT / REICHTUM DES TEMPELS: ", &CityTemple::splendour),
+    line("NAMEN DER GEWEIHTEN: ", &CityTemple::consecrated),
+    Empty{1},
+};
+
+// endTemples
+const Lines<S> kTemplesEnd{
+    Empty{3},
+    Fixed{"GEWERBLICHE INFORMATIONEN:"},
+    Empty{1},
+};
+
+// addBusiness
+const Lines<CityBusiness> kBusiness{
+    line("ART DES BETRIEBES / DER DIENSTLEISTUNG: ", &CityBusiness::kind),
+    line("QUALITÄT: ", &CityBusiness::quality),
+    line("PREIS: ", &CityBusiness::price),
+    line("SPEZIELLE INFORMATIONEN ", &CityBusiness::specialInfo),  // no colon, unlike the heading
+    line("NAMEN DER ANGESTELLTEN: ", &CityBusiness::employees),
+    Empty{1},
+};
+
+// endBusinesses
+const Lines<S> kBusinessesEnd{
+    Empty{3},
+    Fixed{"SPEZIELLE INFORMATIONEN: "},
+    Empty{1},
+};
+
+// finish
+const Lines<S> kClosing{
+    line("WO LIEGT DIE STADT: ", in(&S::specials, &CitySpecials::location)),
+    line("WER REGIERT DIE STADT: ", in(&S::specials, &CitySpecials::ruler)),
+    line("HÖHE DER KRIMINALITÄT: ", in(&S::specials, &CitySpecials::crime)),
+    line("HAUPTWIRTSCHAFTSZWEIG DER STADT: ", in(&S::specials, &CitySpecials::mainIndustry)),
+    line("ALLGEMEINER REICHTUM DER STADT: ", in(&S::specials, &CitySpecials::wealth)),
+    line("BEFESTIGUNG / WACHEN DER STADT: ", in(&S::specials, &CitySpecials::fortification)),
+    line("RASSEN DER EINWOHNER: ", in(&S::specials, &CitySpecials::races)),
+    line("SONSTIGE BESONDERHEITEN DER STADT: ", in(&S::specials, &CitySpecials::particulars)),
+    Empty{4},
+    line("Diese Stadt wurde von ", named(&S::authorFirstName, "Vorname"), " ", named(&S::authorLastName, "Nachname"), " erstellt."),
+};
+
+const std::vector<Page<S>> kPages{
+    Page<S>(kOpening),
+    Page<S>(&S::temples, kTemple, kTemplesEnd),
+    Page<S>(&S::businesses, kBusiness, kBusinessesEnd),
+    Page<S>(kClosing),
+};
+
+}  // namespace
 
 void CityReport::begin(const std::string& name, const std::string& inhabitants, const std::string& baseName)
 {
     channel_.open(baseName);
-    channel_.writeLine(banner(8, "VSK-CITY", 3, appinfo::makerNotice));
-    writeEmptyLines(channel_, 4);
-    channel_.writeLine("GRUNDELEGENDE STADTINFORMATIONEN:");
-    writeEmptyLines(channel_, 1);
-    channel_.writeLine("NAME DER STADT: " + name);
-    channel_.writeLine("EINWOHNERZAHL: " + inhabitants);
-    writeEmptyLines(channel_, 3);
-    channel_.writeLine("RELIGIÖSE INFORMATIONEN:");
-    writeEmptyLines(channel_, 1);
+    S opening;
+    opening.name = name;
+    opening.inhabitants = inhabitants;
+    writeLines(channel_, kOpening, opening);
     channel_.flush();
 }
 
-void CityReport::addTemple(const CityTemple& t)
+void CityReport::resume(const CitySheet& sheet)
 {
-    channel_.writeLine("GOTTHEIT DES TEMPELS: " + t.deity);
-    channel_.writeLine("GRÖSSE DES TEMPELS: " + t.size);
-    channel_.writeLine("SCHÖNHEIT / REICHTUM DES TEMPELS: " + t.splendour);
-    channel_.writeLine("NAMEN DER GEWEIHTEN: " + t.consecrated);
-    writeEmptyLines(channel_, 1);
+    channel_.open(sheet.fileName);
+    writePages(channel_, kPages, sheet);
+    channel_.flush();
+}
+
+void CityReport::addTemple(const CityTemple& temple)
+{
+    writeLines(channel_, kTemple, temple);
     channel_.flush();
 }
 
 void CityReport::endTemples()
 {
-    writeEmptyLines(channel_, 3);
-    channel_.writeLine("GEWERBLICHE INFORMATIONEN:");
-    writeEmptyLines(channel_, 1);
+    writeLines(channel_, kTemplesEnd, S{});
     channel_.flush();
 }
 
-void CityReport::addBusiness(const CityBusiness& b)
+void CityReport::addBusiness(const CityBusiness& business)
 {
-    channel_.writeLine("ART DES BETRIEBES / DER DIENSTLEISTUNG: " + b.kind);
-    channel_.writeLine("QUALITÄT: " + b.quality);
-    channel_.writeLine("PREIS: " + b.price);
-    channel_.writeLine("SPEZIELLE INFORMATIONEN " + b.specialInfo);
-    channel_.writeLine("NAMEN DER ANGESTELLTEN: " + b.employees);
-    writeEmptyLines(channel_, 1);
+    writeLines(channel_, kBusiness, business);
     channel_.flush();
 }
 
 void CityReport::endBusinesses()
 {
-    writeEmptyLines(channel_, 3);
-    channel_.writeLine("SPEZIELLE INFORMATIONEN: ");
-    writeEmptyLines(channel_, 1);
+    writeLines(channel_, kBusinessesEnd, S{});
     channel_.flush();
 }
 
-void CityReport::finish(const CitySpecials& s, const std::string& firstName, const std::string& lastName)
+void CityReport::finish(const CitySpecials& specials, const std::string& firstName, const std::string& lastName)
 {
-    channel_.writeLine("WO LIEGT DIE STADT: " + s.location);
-    channel_.writeLine("WER REGIERT DIE STADT: " + s.ruler);
-    channel_.writeLine("HÖHE DER KRIMINALITÄT: " + s.crime);
-    channel_.writeLine("HAUPTWIRTSCHAFTSZWEIG DER STADT: " + s.mainIndustry);
-    channel_.writeLine("ALLGEMEINER REICHTUM DER STADT: " + s.wealth);
-    channel_.writeLine("BEFESTIGUNG / WACHEN DER STADT: " + s.fortification);
-    channel_.writeLine("RASSEN DER EINWOHNER: " + s.races);
-    channel_.writeLine("SONSTIGE BESONDERHEITEN DER STADT: " + s.particulars);
-    writeEmptyLines(channel_, 4);
-    channel_.writeLine("Diese Stadt wurde von " + firstName + " " + lastName + " erstellt.");
+    S closing;
+    closing.specials = specials;
+    closing.authorFirstName = firstName;
+    closing.authorLastName = lastName;
+    writeLines(channel_, kClosing, closing);
     channel_.close();
 }
 
 void CityReport::abandon()
 {
-    channel_.close();
+    channel_.abandon();
+}
+
+void writeCityReport(ReportChannel& channel, const CitySheet& sheet)
+{
+    CityReport(channel).resume(sheet);
+    channel.close();
+}
+
+CitySheet readCityReport(std::string_view bytes)
+{
+    return readWizardReport(bytes, kPages, ReportKind::City);
 }
 
 }  // namespace vsk

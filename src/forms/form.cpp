@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -62,14 +63,18 @@ Qt::Alignment horizontal(Align align)
     return Qt::AlignLeft;
 }
 
+QFont withRules(QFont font)
+{
+    if (platform::faceRules().outlineOnly)
+        font.setStyleStrategy(QFont::ForceOutline);
+    return font;
+}
+
 QFont fontOf(const Font& font)
 {
     QFont result = standardFont();
-    if (font.family) {
-        result = QFont(QString::fromUtf8(font.family));
-        if (platform::faceRules().outlineOnly)
-            result.setStyleStrategy(QFont::ForceOutline);
-    }
+    if (font.family)
+        result = withRules(QFont(QString::fromUtf8(font.family)));
     if (font.points > 0)
         result.setPointSizeF(font.points);
     else if (font.family)
@@ -233,26 +238,76 @@ Qt::WindowFlags flagsFor(const FormProperties& properties)
 
 }  // namespace
 
+namespace {
+
+// The system has the face itself, not a substitute: what it draws for the name is that face.
+// Asked at a size no form uses: Qt keeps what it found for a request, and a form's request
+// must be answered anew once the substitutions are in place.
+bool hasFace(const QString& face)
+{
+    QFont font = withRules(QFont(face));
+    font.setPixelSize(97);
+    return !face.isEmpty() && QFontInfo(font).family().compare(face, Qt::CaseInsensitive) == 0;
+}
+
+bool isDecorative(const QString& face)
+{
+    const QString decorative = QString::fromStdString(platform::faceRules().decorative);
+    return face.compare(decorative, Qt::CaseInsensitive) == 0;
+}
+
+// The system's default sans face: the one it names for its own texts, or the first of the rules'
+// it has; where it has none of them, a face for Latin text that is not the decorative one
+// (sorted, so every start takes the same).
+QString defaultSans()
+{
+    QStringList faces{QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()};
+    for (const std::string& face : platform::faceRules().defaultSans)
+        faces.append(QString::fromStdString(face));
+    for (const QString& face : faces)
+        if (!isDecorative(face) && hasFace(face))
+            return face;
+    for (const QString& face : QFontDatabase::families(QFontDatabase::Latin))
+        if (!isDecorative(face) && !QFontDatabase::isPrivateFamily(face) && hasFace(face))
+            return face;
+    return faces.front();
+}
+
+}  // namespace
+
 void installFontSubstitutions()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
     for (const std::string& file : platform::bundledFontFiles(programFolder.toStdString()))
         QFontDatabase::addApplicationFont(QString::fromStdString(file));
+    const QString fallback = defaultSans();
     for (const auto& [family, standIns] : platform::faceRules().standIns) {
+        const QString asked = QString::fromStdString(family);
         QStringList faces;
         for (const std::string& face : standIns)
             faces.append(QString::fromStdString(face));
-        QFont::insertSubstitutions(QString::fromStdString(family), faces);
+        // Ordinary text never ends in the decorative face, which may be the only one the system
+        // has: the first face of the rules the system has, or its default sans face.
+        if (!faces.contains(QString::fromStdString(platform::faceRules().decorative))) {
+            const auto found = std::find_if(faces.begin(), faces.end(), hasFace);
+            faces = QStringList{found != faces.end() ? *found : fallback};
+        }
+        QFont::removeSubstitutions(asked);
+        QFont::insertSubstitutions(asked, faces);
+    }
+    // Menus and message boxes take the application's face; where the system names one it lacks,
+    // the default sans face.
+    QFont application = QApplication::font();
+    if (!hasFace(application.family()) || isDecorative(QFontInfo(application).family())) {
+        application.setFamily(fallback);
+        QApplication::setFont(application);
     }
 }
 
 QFont standardFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setStretch(platform::faceRules().standardStretch);
-    if (platform::faceRules().outlineOnly)
-        font.setStyleStrategy(QFont::ForceOutline);
+    QFont font = withRules(QFont(QStringLiteral("MS Sans Serif")));
+    font.setPointSizeF(platform::faceRules().standardPoints);
     return font;
 }
 
@@ -628,6 +683,10 @@ QMenuBar* Form::addMenuBar()
 {
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("menuBar"));
+    // The menu stands above the client area, in no box of the tables: the design's size, 8.25 points.
+    QFont menuFont = standardFont();
+    menuFont.setPointSizeF(8.25);
+    bar->setFont(menuFont);
     layout()->setMenuBar(bar);
     resize(width(), px(properties_.clientHeight) + bar->sizeHint().height());
     if (properties_.border == Border::FixedDialog || properties_.border == Border::None)

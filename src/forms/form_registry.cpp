@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 
+#include "forms/opening.h"
+
 namespace vsk::forms {
 
 FormRegistry& FormRegistry::instance()
@@ -33,6 +35,8 @@ Form* FormRegistry::load(const QString& name)
     Form* form = factory->second();
     loaded_[name] = form;
     form->Form_Load();
+    // What a fresh form holds is what the user has not changed yet.
+    markUnchanged(form);
     return form;
 }
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include "report/report_channel.h"
 
@@ -156,11 +160,67 @@ void setAsker(Asker replacement)
     asker() = std::move(replacement);
 }
 
+namespace {
+
+// Icons and types from what a file is called and what it is, never from what it holds: reading a
+// file to tell its type blocks on a special file that looks plain (/proc/kmsg) and would hang
+// the whole program.
+class NameOnlyIcons : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Ordner");
+        const QString suffix = info.suffix();
+        return suffix.isEmpty() ? QStringLiteral("Datei") : suffix.toUpper() + QStringLiteral("-Datei");
+    }
+};
+
+}  // namespace
+
+QFileDialog& reportFileDialog()
+{
+    // Never destroyed: QFileDialog's destructor writes the user's Qt settings (a file on Linux,
+    // the registry on Windows), and the program keeps none. Without a parent, so that no window
+    // that closes takes it along.
+    static NameOnlyIcons icons;
+    static QFileDialog* const dialog = [] {
+        auto* d = new QFileDialog;
+        d->setObjectName(QStringLiteral("BerichtDialog"));
+        // The systems' own dialogs can delete, rename and make folders; an open dialog only chooses.
+        d->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+        d->setIconProvider(&icons);
+        d->setFileMode(QFileDialog::ExistingFile);
+        d->setAcceptMode(QFileDialog::AcceptOpen);
+        d->setWindowModality(Qt::ApplicationModal);
+        if (auto* newFolder = d->findChild<QWidget*>(QStringLiteral("newFolderButton")))
+            newFolder->hide();
+        // A file dragged out of the dialog could be moved wherever it is dropped.
+        for (QAbstractItemView* view : d->findChildren<QAbstractItemView*>())
+            view->setDragDropMode(QAbstractItemView::NoDragDrop);
+        return d;
+    }();
+    return *dialog;
+}
+
 QString chooseFile(QWidget* parent, const FileChoice& choice)
 {
     if (fileChooser())
         return fileChooser()(choice, parent);
-    return QFileDialog::getOpenFileName(parent, choice.title, choice.folder, choice.filter);
+    QFileDialog& dialog = reportFileDialog();
+    dialog.setWindowTitle(choice.title);
+    dialog.setNameFilter(choice.filter);
+    dialog.setDirectory(choice.folder);
+    dialog.selectFile(QString());
+    // Above the window it was asked from, without belonging to it.
+    QWindow* over = parent ? parent->window()->windowHandle() : nullptr;
+    dialog.winId();
+    dialog.windowHandle()->setTransientParent(over);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    dialog.windowHandle()->setTransientParent(nullptr);
+    return chosen ? dialog.selectedFiles().value(0) : QString();
 }
 
 void setFileChooser(FileChooser replacement)

@@ -8,6 +8,7 @@
 
 #include "report/report_channel.h"
 
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -53,6 +54,9 @@ struct FileChoice {
 using FileChooser = std::function<QString(const FileChoice&, QWidget* parent)>;
 void setFileChooser(FileChooser chooser);  // an empty chooser restores the file dialog
 QString chooseFile(QWidget* parent, const FileChoice& choice);
+// The dialog chooseFile shows: read-only (no deleting, renaming or new folders), blind to what the
+// files hold, and keeping no settings. One for the whole run.
+QFileDialog& reportFileDialog();
 
 // The box the modal message shows; a long file name in the text is wrapped or shortened in its
 // middle, so the box fits a small screen.

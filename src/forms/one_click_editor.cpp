@@ -23,8 +23,17 @@ void OneClickEditor::connectControls(QLineEdit* fileName, QPushButton* save)
     if (saving_.needsAName)
         connect(fileName, &QLineEdit::textChanged, save, [save](const QString& text) { save->setEnabled(!text.isEmpty()); });
     connect(save, &QPushButton::clicked, this, &OneClickEditor::Command1_Click);
-    watchChanges(this, [this] { changed_ = true; });
     acceptFileDrops(this);
+}
+
+bool OneClickEditor::hasUnsavedChanges() const
+{
+    return forms::hasUnsavedChanges(this);
+}
+
+void OneClickEditor::markSaved()
+{
+    markUnchanged(this);
 }
 
 std::string OneClickEditor::reportFileName() const
@@ -35,12 +44,12 @@ std::string OneClickEditor::reportFileName() const
 void OneClickEditor::Command1_Click()
 {
     const QString title = QString::fromUtf8(properties().caption);
-    if (!mayReplace(this, textOf(fileName_), saving_.kind, title))
+    if (!mayReplace(this, channel_, textOf(fileName_), saving_.kind, title))
         return;
     // Committed before the confirmation: a report that fails at its end is never announced as saved.
     if (!writeOrWarn(this, title, [&] { writeReport(channel_); }))
         return;
-    changed_ = false;
+    markSaved();
     inform(this, QString::fromUtf8(saving_.confirmation),
            saving_.confirmationTitle ? QString::fromUtf8(saving_.confirmationTitle) : title);
 }

@@ -29,8 +29,8 @@ public:
         bool needsAName;                // the save button waits for a file name
     };
 
-    // A value changed since the form opened, was loaded or saved.
-    bool hasUnsavedChanges() const { return changed_; }
+    // A value differs from what the form held when it opened, was loaded or saved.
+    bool hasUnsavedChanges() const;
     // The file a save writes: the file-name box + ".txt".
     std::string reportFileName() const;
 
@@ -51,7 +51,7 @@ protected:
     void loadSheet(const Sheet& sheet)
     {
         showSheet(sheet);
-        changed_ = false;
+        markSaved();
     }
 
     // Writes the report of the sheet the controls hold and commits it; throws ReportError.
@@ -60,11 +60,12 @@ protected:
 private:
     OneClickEditor(const FormProperties& properties, std::unique_ptr<Declaration> controls, ReportChannel& channel, Saving saving);
     void connectControls(QLineEdit* fileName, QPushButton* save);
+    // What the controls hold now is what the file holds.
+    void markSaved();
 
     ReportChannel& channel_;
     Saving saving_;
     QLineEdit* fileName_ = nullptr;
-    bool changed_ = false;
 };
 
 }  // namespace vsk::forms

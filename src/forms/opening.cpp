@@ -10,9 +10,38 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "forms/form_registry.h"
+#include "forms/messages.h"
+
 namespace vsk::forms {
 
 namespace {
+
+const char* const kSavedValues = "vskSavedValues";
+
+QStringList valuesOf(const QWidget* window)
+{
+    // A combo box's text lives in its own line edit, a line edit among them.
+    QStringList values;
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+        values << box->text();
+    for (const QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>())
+        values << box->toPlainText();
+    for (const QComboBox* box : window->findChildren<QComboBox*>())
+        values << QString::number(box->currentIndex());
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isCheckable())
+            values << (button->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    return values;
+}
+
+// "VSK-Armory", "VSK-Armory und VSK-City", "VSK-Armory, VSK-Creatures und VSK-City".
+QString listed(const QStringList& names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + names.last();
+}
 
 ReportOpener& opener()
 {
@@ -91,6 +120,37 @@ void acceptFileDrops(QWidget* window)
     window->installEventFilter(filter);
     for (QWidget* child : window->findChildren<QWidget*>())
         child->installEventFilter(filter);
+}
+
+void markUnchanged(QWidget* window)
+{
+    window->setProperty(kSavedValues, valuesOf(window));
+}
+
+bool hasUnsavedChanges(const QWidget* window)
+{
+    const QVariant saved = window->property(kSavedValues);
+    return saved.isValid() && saved.toStringList() != valuesOf(window);
+}
+
+bool mayEndProgram(QWidget* parent, const QString& except)
+{
+    FormRegistry& registry = FormRegistry::instance();
+    QStringList editors;
+    for (const QString& name : registry.loadedNames()) {
+        const Form* form = registry.find(name);
+        // A hidden wizard page has written what it held.
+        if (!form || !form->isVisible() || form->windowTitle() == except || !hasUnsavedChanges(form))
+            continue;
+        if (!editors.contains(form->windowTitle()))
+            editors << form->windowTitle();
+    }
+    if (editors.isEmpty())
+        return true;
+    const QString text = editors.size() == 1
+                             ? QStringLiteral("Im Fenster %1 gibt es Änderungen, die noch nicht gespeichert sind.").arg(editors[0])
+                             : QStringLiteral("In den Fenstern %1 gibt es Änderungen, die noch nicht gespeichert sind.").arg(listed(editors));
+    return ask(parent, text + QStringLiteral(" Sie gehen verloren, wenn das Programm jetzt endet. Trotzdem beenden?"));
 }
 
 void watchChanges(QWidget* window, const std::function<void()>& changed)

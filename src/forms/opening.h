@@ -23,6 +23,16 @@ QStringList droppedFiles(const QMimeData* data);
 // drop itself is over; a drag that carries no file goes on as before.
 void acceptFileDrops(QWidget* window);
 
+// What the user would lose: a window's values (text boxes, check boxes, option buttons, lists)
+// differ from what it held when last marked unchanged (loaded, saved, or freshly opened). A window
+// never marked has nothing to lose.
+void markUnchanged(QWidget* window);
+bool hasUnsavedChanges(const QWidget* window);
+
+// The program is about to end: every visible editor but those titled except that holds unsaved
+// changes is named in a question, and true comes back when there is none or the user answers Ja.
+bool mayEndProgram(QWidget* parent, const QString& except = {});
+
 // Calls changed whenever a value of one of window's controls changes, by the user or the code.
 void watchChanges(QWidget* window, const std::function<void()>& changed);
 

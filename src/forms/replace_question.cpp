@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "forms/messages.h"
+#include "report/report_channel.h"
+#include "report/report_file.h"
 
 namespace vsk::forms {
 
@@ -21,7 +23,12 @@ QString reportKindText(ReportKind kind)
     return {};
 }
 
-bool mayReplace(QWidget* parent, const std::string& baseName, ReportKind own, const QString& title)
+QString changedOnDiskText(const std::string& fileName)
+{
+    return QStringLiteral("Die Datei „%1“ wurde seit dem Öffnen geändert.").arg(shownFileName(fileName));
+}
+
+bool mayReplace(QWidget* parent, const ReportChannel& channel, const std::string& baseName, ReportKind own, const QString& title)
 {
     // A name the channel refuses anyway needs no question first.
     for (const char c : baseName)
@@ -46,10 +53,17 @@ bool mayReplace(QWidget* parent, const std::string& baseName, ReportKind own, co
     QString holds;
     try {
         const ReportKind kind = reportKindOfFile(fileName);
-        if (kind == own)
-            return true;
+        if (kind == own) {
+            if (!channel.lastFile().changedAt(fileName))
+                return true;
+            return ask(parent, changedOnDiskText(fileName) + QStringLiteral(" Trotzdem ersetzen?"), title);
+        }
         holds = kind == ReportKind::Unknown ? QStringLiteral("Die Datei %1 enthält keinen Bericht der VSK-Utilities.").arg(shown)
                                             : QStringLiteral("Die Datei %1 enthält einen %2.").arg(shown, reportKindText(kind));
+    } catch (const ReportFileHeld&) {
+        // Nothing about the file is unknown but that it is in use: the save would end in this.
+        warn(parent, reportFailureText(ReportError(fileName, detail::heldByProgramReason())), title);
+        return false;
     } catch (const ReportFormatError& error) {
         // What cannot be read cannot be told to be a report of our own: the user decides.
         holds = QStringLiteral("Die Datei %1 besteht schon, lässt sich aber nicht lesen: %2 Was sie enthält, ist unbekannt.")

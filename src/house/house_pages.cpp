@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "forms/messages.h"
+#include "forms/opening.h"
 #include "forms/form_registry.h"
 #include "forms/replace_question.h"
 #include "forms/widgets.h"
@@ -164,7 +165,7 @@ House::House(ReportChannel& channel)
 void House::Command1_Click()
 {
     // A report in progress is refused by the start itself; nothing is replaced then.
-    if (!wizard_.inProgress() && !mayReplace(this, textOf(ui_.Text3), ReportKind::House, kTitle))
+    if (!wizard_.inProgress() && !mayReplace(this, wizard_.channel(), textOf(ui_.Text3), ReportKind::House, kTitle))
         return;
     wizard_.start<HouseReport>(this, [&](HouseReport& report) { report.begin(textOf(ui_.Text3)); }, QStringLiteral("House2"));
 }
@@ -236,13 +237,17 @@ void House4::Command2_Click()
         firstName = textOf(first->ui().Text1);
         lastName = textOf(first->ui().Text2);
     }
-    // Closed before the message, so the confirmation stands only for a file that is complete.
-    if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) {
-            report.finish(firstName, lastName);
-            wizard_.channel().close();
-        }))
+    // finish commits before the message, so the confirmation stands only for a file that is complete.
+    if (!wizard_.writeBlock<HouseReport>(this, [&](HouseReport& report) { report.finish(firstName, lastName); }))
         return;
     inform(this, QStringLiteral("Das Gebäude wurde erfolgreich gespeichert !!!"), kTitle);
+    // The finish ends the program, but not over another editor's unsaved values: kept, the house
+    // wizard is over and the rest goes on.
+    if (!mayEndProgram(this, kTitle)) {
+        unload(QStringLiteral("House4"));
+        unload(QStringLiteral("House"));
+        return;
+    }
     endProgram();
 }
 

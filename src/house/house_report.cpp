@@ -1,61 +1,130 @@
 #include "house/house_report.h"
 
-#include "report/report_text.h"
-#include "vsk/app_info.h"
+#include "report/report_declaration.h"
+#include "report/report_wizard_reading.h"
 
 namespace vsk {
+
+namespace {
+
+using namespace report;
+using S = HouseSheet;
+
+// begin
+const Lines<S> kOpening{
+    Banner{ReportKind::House},
+    Empty{4},
+};
+
+// writeGeneral
+const Lines<S> kGeneral{
+    Fixed{"ALLGEMEINE GEBÄUDEINFORMATIONEN:"},
+    Empty{1},
+    line("NAME DES GEBÄUDES: ", in(&S::general, &HouseGeneral::name)),
+    line("ZWECK DES GEBÄUDES: ", in(&S::general, &HouseGeneral::purpose)),
+    line("MAßE DES GEBÄUDES: ", in(&S::general, &HouseGeneral::dimensions)),
+    line("STANDORT DES GEBÄUDES: ", in(&S::general, &HouseGeneral::location)),
+    line("BESITZER DES GEBÄUDES: ", in(&S::general, &HouseGeneral::owner)),
+    line("BEFESTIGUNG DES GEBÄUDES: ", in(&S::general, &HouseGeneral::fortification)),
+    Empty{3},
+};
+
+// writeVisuals, ending with the heading of the room list
+const Lines<S> kVisuals{
+    Fixed{"VISUELLE EIGENSCHAFTEN DES GEBÄUDES:"},
+    Empty{1},
+    line("BAUMATERIAL DES GEBÄUDES: ", in(&S::visuals, &HouseVisuals::material)),
+    line("ÄUßERER EINDRUCK DES GEBÄUDES: ", in(&S::visuals, &HouseVisuals::impression)),
+    line("VERZIERUNGEN DES GEBÄUDES: ", in(&S::visuals, &HouseVisuals::decorations)),
+    line("SCHÖNHEIT / REICHTUM DES GEBÄUDES: ", in(&S::visuals, &HouseVisuals::beautyWealth)),
+    line("GENAUE BESCHREIBUNG DES GEBÄUDES: ", in(&S::visuals, &HouseVisuals::description)),
+    Empty{3},
+    Fixed{"RÄUME DES GEBÄUDES:"},
+};
+
+// addRoom
+const Lines<HouseRoom> kRoom{
+    Empty{1},
+    line("FUNKTION DES GEBÄUDES: ", &HouseRoom::function),  // names the building, as written ever since
+    line("MAßE DES RAUMES: ", &HouseRoom::dimensions),
+    line("AUSSEHEN DES RAUMES: ", &HouseRoom::appearance),
+    line("BESONDERHEITEN DES RAUMES: ", &HouseRoom::particulars),
+};
+
+// finish (the line ends with a space after the full stop)
+const Lines<S> kClosing{
+    Empty{4},
+    line("Dieses Gebäude wurde von ", named(&S::authorFirstName, "Vorname"), " ", named(&S::authorLastName, "Nachname"), " erstellt. "),
+};
+
+const std::vector<Page<S>> kPages{
+    Page<S>(kOpening),
+    Page<S>(kGeneral),
+    Page<S>(kVisuals),
+    Page<S>(&S::rooms, kRoom, kClosing),
+};
+
+}  // namespace
 
 void HouseReport::begin(const std::string& baseName)
 {
     channel_.open(baseName);
-    channel_.writeLine(banner(8, "VSK-HOUSE", 3, appinfo::makerNotice));
-    writeEmptyLines(channel_, 4);
+    writeLines(channel_, kOpening, S{});
     channel_.flush();
 }
 
-void HouseReport::writeGeneral(const HouseGeneral& g)
+void HouseReport::resume(const HouseSheet& sheet)
 {
-    channel_.writeLine("ALLGEMEINE GEBÄUDEINFORMATIONEN:");
-    writeEmptyLines(channel_, 1);
-    channel_.writeLine("NAME DES GEBÄUDES: " + g.name);
-    channel_.writeLine("ZWECK DES GEBÄUDES: " + g.purpose);
-    channel_.writeLine("MAßE DES GEBÄUDES: " + g.dimensions);
-    channel_.writeLine("STANDORT DES GEBÄUDES: " + g.location);
-    channel_.writeLine("BESITZER DES GEBÄUDES: " + g.owner);
-    channel_.writeLine("BEFESTIGUNG DES GEBÄUDES: " + g.fortification);
-    writeEmptyLines(channel_, 3);
+    channel_.open(sheet.fileName);
+    writePages(channel_, kPages, sheet);
     channel_.flush();
 }
 
-void HouseReport::writeVisuals(const HouseVisuals& v)
+void HouseReport::writeGeneral(const HouseGeneral& general)
 {
-    channel_.writeLine("VISUELLE EIGENSCHAFTEN DES GEBÄUDES:");
-    writeEmptyLines(channel_, 1);
-    channel_.writeLine("BAUMATERIAL DES GEBÄUDES: " + v.material);
-    channel_.writeLine("ÄUßERER EINDRUCK DES GEBÄUDES: " + v.impression);
-    channel_.writeLine("VERZIERUNGEN DES GEBÄUDES: " + v.decorations);
-    channel_.writeLine("SCHÖNHEIT / REICHTUM DES GEBÄUDES: " + v.beautyWealth);
-    channel_.writeLine("GENAUE BESCHREIBUNG DES GEBÄUDES: " + v.description);
-    writeEmptyLines(channel_, 3);
-    channel_.writeLine("RÄUME DES GEBÄUDES:");
+    S sheet;
+    sheet.general = general;
+    writeLines(channel_, kGeneral, sheet);
     channel_.flush();
 }
 
-void HouseReport::addRoom(const HouseRoom& r)
+void HouseReport::writeVisuals(const HouseVisuals& visuals)
 {
-    writeEmptyLines(channel_, 1);
-    channel_.writeLine("FUNKTION DES GEBÄUDES: " + r.function);
-    channel_.writeLine("MAßE DES RAUMES: " + r.dimensions);
-    channel_.writeLine("AUSSEHEN DES RAUMES: " + r.appearance);
-    channel_.writeLine("BESONDERHEITEN DES RAUMES: " + r.particulars);
+    S sheet;
+    sheet.visuals = visuals;
+    writeLines(channel_, kVisuals, sheet);
+    channel_.flush();
+}
+
+void HouseReport::addRoom(const HouseRoom& room)
+{
+    writeLines(channel_, kRoom, room);
     channel_.flush();
 }
 
 void HouseReport::finish(const std::string& firstName, const std::string& lastName)
 {
-    writeEmptyLines(channel_, 4);
-    channel_.writeLine("Dieses Gebäude wurde von " + firstName + " " + lastName + " erstellt. ");
-    channel_.flush();
+    S sheet;
+    sheet.authorFirstName = firstName;
+    sheet.authorLastName = lastName;
+    writeLines(channel_, kClosing, sheet);
+    channel_.close();
+}
+
+void HouseReport::abandon()
+{
+    channel_.abandon();
+}
+
+void writeHouseReport(ReportChannel& channel, const HouseSheet& sheet)
+{
+    HouseReport(channel).resume(sheet);
+    channel.close();
+}
+
+HouseSheet readHouseReport(std::string_view bytes)
+{
+    return readWizardReport(bytes, kPages, ReportKind::House);
 }
 
 }  // namespace vsk

@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "platform/file_names.h"
 #include "report/report_file.h"
+#include "report/report_reading.h"
 
 namespace vsk {
 
@@ -44,10 +46,12 @@ ReportError::ReportError(std::string fileName, std::string reason)
 ReportChannel::ReportChannel(Mode mode, HeldFiles& held) : mode_(mode), held_(held)
 {
     detail::ignoreWriteSignals();
+    held_.join(this);
 }
 
 ReportChannel::~ReportChannel()
 {
+    held_.leave(this);
     try {
         close();
     } catch (const ReportError&) {
@@ -80,6 +84,9 @@ void ReportChannel::open(const std::string& baseName)
     fileName_ = name;
     buffer_.clear();
     held_.take(heldKey_);
+    // A wizard's file holds its earlier report no more.
+    if (direct_)
+        lastFile_ = {};
 }
 
 void ReportChannel::writeLine(const std::string& text)
@@ -151,12 +158,39 @@ void ReportChannel::close()
     } catch (const detail::FileFailure& failure) {
         fail(failure.reason);
     }
+    if (direct_) {
+        try {
+            lastFile_ = FileStamp::of(fileName_, readReportFile(fileName_));
+        } catch (const ReportFormatError&) {
+            lastFile_ = {};  // gone already: nothing there to keep
+        }
+    } else {
+        lastFile_ = FileStamp::of(fileName_, buffer_);
+    }
     discard();
+}
+
+void ReportChannel::abandon()
+{
+    if (direct_)
+        close();
+    else
+        discard();
 }
 
 void ReportChannel::closeAll()
 {
-    close();
+    std::optional<ReportError> first;
+    for (ReportChannel* channel : held_.channels()) {
+        try {
+            channel->close();
+        } catch (const ReportError& error) {
+            if (!first)
+                first = error;
+        }
+    }
+    if (first)
+        throw *first;
 }
 
 namespace {
@@ -300,6 +334,11 @@ namespace detail {
 std::string heldElsewhereReason()
 {
     return "Die Datei ist von einem anderen Bericht geöffnet, der noch nicht abgeschlossen ist.";
+}
+
+std::string heldByProgramReason()
+{
+    return "Die Datei wird von einem anderen Programm benutzt. Bitte die Datei dort schließen und noch einmal speichern.";
 }
 
 std::string mayBeCutReason()

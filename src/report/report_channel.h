@@ -1,25 +1,31 @@
 #pragma once
 
-// Who commits which report. A Replace report reaches its file only at close; a Direct report holds
-// what each flush handed over, and its close ends it.
+// Who commits which report: the operation that writes a report's last line commits it (close)
+// before it returns, so a confirmation shown after it stands for a complete file.
 //
-//   caller                   writes through                         commits (close)
-//   -----------------------  -------------------------------------  ---------------------------------------
-//   Armory, save button      writeWeaponReport, which leaves the    the form, right after: channel.closeAll()
-//                            channel open
-//   Creatures, save button   writeCreatureReport                    the writer itself, after its last line
-//   City pages 1 to 4        CityReport begin, add*, end*, finish   CityReport::finish; abandoned: ::abandon
-//   House pages 1 to 4       HouseReport begin, write*, addRoom,    House4, right after finish:
-//                            finish, which leaves the channel open  channel.close(); abandoned: channel.close()
-//   the program's end        -                                      ReportChannels::closeAll, every channel
+//   caller                   writes through                         commits
+//   -----------------------  -------------------------------------  ---------------------------------
+//   Armory, save button      writeWeaponReport                      the writer, after its last line
+//   Creatures, save button   writeCreatureReport                    the writer, after its last line
+//   City pages 1 to 4        CityReport begin, add*, end*, finish   CityReport::finish
+//   House pages 1 to 4       HouseReport begin, write*, addRoom,    HouseReport::finish
+//                            finish
+//   a wizard page closed     CityReport/HouseReport::abandon        abandon(): Direct keeps what it
+//                                                                   holds, Replace drops the new one
+//   the program's end        -                                      closeAll(), every channel of the set
 //
-// A confirmation message is shown only after the commit has returned.
+// A Replace report reaches its file only at close; a Direct report holds what each flush
+// handed over, and its close ends it.
 
 #include <memory>
 #include <set>
+#include <vector>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "report/file_stamp.h"
 
 namespace vsk {
 
@@ -44,14 +50,21 @@ private:
 
 // The files the editors' channels hold open right now. Two reports interleaved in one file
 // would be corrupt, so a channel refuses a file that another channel of the same set holds.
+// The set knows its channels too, so that the program's end closes them all.
+class ReportChannel;
 class HeldFiles {
 public:
     bool holds(const std::string& key) const { return keys_.count(key) != 0; }
     void take(const std::string& key) { keys_.insert(key); }
     void release(const std::string& key) { keys_.erase(key); }
 
+    void join(ReportChannel* channel) { channels_.push_back(channel); }
+    void leave(ReportChannel* channel) { std::erase(channels_, channel); }
+    const std::vector<ReportChannel*>& channels() const { return channels_; }
+
 private:
     std::set<std::string> keys_;
+    std::vector<ReportChannel*> channels_;
 };
 
 // One editor's report file: base name + ".txt", lines in Windows-1252 ended by CR LF.
@@ -84,13 +97,23 @@ public:
     // Closing a closed channel does nothing. The channel is closed afterwards even when
     // close throws.
     void close();
-    // The editor's channel is the only file it opens: the same as close.
+    // Ends the report where the user left it, never throwing a Replace report's failure: a
+    // Direct report keeps what was written (close); a Replace report (a wizard's opened report
+    // written aside) is dropped, and the earlier file stays as it was.
+    void abandon();
+    // Closes every channel of this one's set (the program's every report file), each keeping
+    // what was written; the first failure is thrown once all are closed.
     void closeAll();
 
     bool isOpen() const { return direct_ || replacement_; }
     Mode mode() const { return mode_; }
     // The file name of the open report ("" when closed).
     const std::string& fileName() const { return fileName_; }
+
+    // The file this channel last committed, or the one its editor last read (remember): what
+    // the editor may replace without asking. A wizard's file is remembered once it is closed.
+    const FileStamp& lastFile() const { return lastFile_; }
+    void remember(FileStamp stamp) { lastFile_ = std::move(stamp); }
 
 private:
     void writeOut();
@@ -104,6 +127,7 @@ private:
     std::string fileName_;  // as the user named it: baseName + ".txt"
     std::string heldKey_;
     std::string buffer_;  // Direct: lines not yet written; Replace: the whole report
+    FileStamp lastFile_;
 };
 
 // Windows-1252 bytes of a UTF-8 text; a character Windows-1252 lacks becomes one '?'.

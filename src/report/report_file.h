@@ -54,6 +54,12 @@ std::string heldKeyOf(const std::string& target);
 
 // The reason given when another report holds the file, in this program or in another copy of it.
 std::string heldElsewhereReason();
+// The reason given when a program other than this one holds the file without sharing it (a text
+// editor, a virus scanner: Windows calls that a sharing violation, the C runtime a denied access).
+std::string heldByProgramReason();
+// The file at name exists and cannot be opened for reading only because another program holds it
+// so. Never on POSIX, where a lock does not keep a reader out.
+bool isHeldByAnotherProgram(const std::string& name);
 // Added to the reason when a failed block could not be taken back.
 std::string mayBeCutReason();
 

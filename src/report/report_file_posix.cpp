@@ -596,6 +596,11 @@ std::string heldKeyOf(const std::string& target)
     return (ec ? absolute.lexically_normal() : canonical).string();
 }
 
+bool isHeldByAnotherProgram(const std::string&)
+{
+    return false;
+}
+
 void ignoreWriteSignals()
 {
     std::signal(SIGPIPE, SIG_IGN);

@@ -40,8 +40,7 @@ constexpr int kMaxLinkHops = 40;
 
 // An editor or a virus scanner that holds the file without sharing it: the C runtime calls that a
 // denied access, which would send the user looking for a write protection.
-const char* const kHeldElsewhere = "Die Datei wird von einem anderen Programm benutzt. Bitte die Datei dort schließen "
-                                   "und noch einmal speichern.";
+const std::string kHeldElsewhere = heldByProgramReason();
 
 bool isSharingViolation(unsigned long error)
 {
@@ -451,6 +450,24 @@ std::string heldKeyOf(const std::string& target)
         return key + "/" + nameOf(fs::path(name));
     // No folder either: the open fails anyway; the spelling will do.
     return nameOf(ec ? path : absolute.lexically_normal());
+}
+
+bool isHeldByAnotherProgram(const std::string& name)
+{
+    fs::path path;
+    try {
+        path = pathOf(name);
+    } catch (const FileFailure&) {
+        return false;
+    }
+    // Every share mode offered: only a holder that shares nothing can refuse it.
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+        return false;
+    }
+    return isSharingViolation(GetLastError());
 }
 
 // Windows raises no signal for a failing write.

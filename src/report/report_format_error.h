@@ -25,4 +25,12 @@ private:
     std::size_t line_;
 };
 
+// A file that another program holds so that nobody can read it (on Windows a sharing violation: a
+// text editor, a virus scanner). Told apart because nothing about its content is unknown to the
+// user, only that it is in use.
+class ReportFileHeld : public ReportFormatError {
+public:
+    using ReportFormatError::ReportFormatError;
+};
+
 }  // namespace vsk

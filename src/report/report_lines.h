@@ -37,7 +37,9 @@ struct LineMismatch {
 // (a line of spaces taken for an empty one) that would not give back its bytes.
 class LineRules {
 public:
-    LineRules(const std::vector<std::string_view>& lines, bool lenient);
+    // trimTrailingBlank: leniently, empty lines at the end are none (a wizard's report keeps
+    // them: an unfinished page may end in one).
+    LineRules(const std::vector<std::string_view>& lines, bool lenient, bool trimTrailingBlank = true);
 
     bool lenient() const { return lenient_; }
     std::size_t size() const { return size_; }
@@ -57,7 +59,8 @@ public:
     std::optional<std::string_view> value(std::size_t i, std::string_view label, std::string_view suffix = {}) const;
 
     // A value cut at the first separator; leniently also at a separator that ends the value
-    // without its trailing spaces. Throws LineMismatch for line i when there is none.
+    // without its trailing spaces, and a value without a separator of spaces is all before it.
+    // Throws LineMismatch for line i when there is none.
     std::pair<std::string_view, std::string_view> split(std::size_t i, std::string_view value, std::string_view separator,
                                                         const std::string& expected) const;
 
@@ -82,40 +85,31 @@ std::string continuedText(std::string_view first, const std::vector<std::string_
 std::string mismatchReason(const std::vector<std::string_view>& lines, std::size_t size, const LineMismatch& mismatch,
                            std::string_view whatItShouldBe);
 
-// The banner of a report of this layout, whatever the maker notice between its two halves.
-bool isBannerOf(std::string_view line, int stars, std::string_view toolWord, int spaces);
+// Refuses a file whose first line is no banner of the kind, naming the kind it is if it is one.
+void expectBanner(std::string_view bytes, const std::vector<std::string_view>& lines, ReportKind kind);
 
-// How one kind of report begins and is named in reasons.
-struct ReportLayout {
-    int stars;
-    std::string_view toolWord;
-    int spaces;
-    ReportKind kind;
-    std::string_view nameWithArticle;  // "einem Waffenbericht"
-};
-
-// Refuses a file whose first line is no banner of the layout, naming the kind it is if it is one.
-void expectBanner(std::string_view bytes, const std::vector<std::string_view>& lines, const ReportLayout& layout);
+// "einem Waffenbericht", for reasons.
+std::string withArticle(ReportKind kind);
 
 // Reads with the exact rules, then leniently; when both fail, the reading that got further
 // names the line, so a lost last line is not blamed on the line above the empty ones.
 template <class Read>
-auto readEitherWay(const std::vector<std::string_view>& lines, const ReportLayout& layout, Read read)
+auto readEitherWay(const std::vector<std::string_view>& lines, ReportKind kind, Read read, bool trimTrailingBlank = true)
 {
-    const LineRules exact(lines, false);
+    const LineRules exact(lines, false, trimTrailingBlank);
     LineMismatch exactMismatch{0, {}};
     try {
         return read(exact);
     } catch (const LineMismatch& m) {
         exactMismatch = m;
     }
-    const LineRules lenient(lines, true);
+    const LineRules lenient(lines, true, trimTrailingBlank);
     try {
         return read(lenient);
     } catch (const LineMismatch& m) {
         const bool exactFurther = exactMismatch.line > m.line;
         const LineMismatch& named = exactFurther ? exactMismatch : m;
-        throw ReportFormatError(mismatchReason(lines, exactFurther ? exact.size() : lenient.size(), named, layout.nameWithArticle),
+        throw ReportFormatError(mismatchReason(lines, exactFurther ? exact.size() : lenient.size(), named, withArticle(kind)),
                                 named.line + 1);
     }
 }

@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "report/report_channel.h"
+#include "report/report_file.h"
 #include "report/report_lines.h"
+#include "vsk/app_info.h"
 
 namespace fs = std::filesystem;
 
@@ -122,20 +124,49 @@ std::string utf8FromWindows1252(std::string_view bytes)
     return out;
 }
 
+// The first line of each kind: its one statement, for the writers and the readers.
 struct BannerLayout {
     ReportKind kind;
     int stars;
     std::string_view toolWord;
     int spaces;
+    const char* name;
+    const char* withArticle;
 };
 
-// As the four writers lay out their first line.
 constexpr BannerLayout kBanners[] = {
-    {ReportKind::Weapon, 13, "VSK-ARMORY", 5},
-    {ReportKind::Creature, 8, "VSK-CREATURES", 3},
-    {ReportKind::City, 8, "VSK-CITY", 3},
-    {ReportKind::House, 8, "VSK-HOUSE", 3},
+    {ReportKind::Weapon, 13, "VSK-ARMORY", 5, "Waffenbericht", "einem Waffenbericht"},
+    {ReportKind::Creature, 8, "VSK-CREATURES", 3, "Kreaturenbericht", "einem Kreaturenbericht"},
+    {ReportKind::City, 8, "VSK-CITY", 3, "Stadtbericht", "einem Stadtbericht"},
+    {ReportKind::House, 8, "VSK-HOUSE", 3, "Hausbericht", "einem Hausbericht"},
 };
+
+const BannerLayout* layoutOf(ReportKind kind)
+{
+    for (const auto& layout : kBanners)
+        if (layout.kind == kind)
+            return &layout;
+    return nullptr;
+}
+
+// What stands before and after the maker notice.
+std::string bannerStart(const BannerLayout& layout)
+{
+    return std::string(static_cast<std::size_t>(layout.stars), '*') + " " + std::string(layout.toolWord) +
+           std::string(static_cast<std::size_t>(layout.spaces), ' ');
+}
+std::string bannerEnd(const BannerLayout& layout) { return " " + std::string(static_cast<std::size_t>(layout.stars), '*'); }
+
+// Whatever the maker notice between the two halves; spaces a text editor left after it do not count.
+bool isBannerOf(std::string_view line, const BannerLayout& layout)
+{
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
+    const std::string start = bannerStart(layout);
+    const std::string end = bannerEnd(layout);
+    return line.size() >= start.size() + end.size() && line.substr(0, start.size()) == start &&
+           line.substr(line.size() - end.size()) == end;
+}
 
 std::string_view firstLineOf(std::string_view bytes)
 {
@@ -182,8 +213,13 @@ std::ifstream openForReading(const fs::path& path)
 {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ReportFormatError(readingReason(errno != 0 ? errno : EACCES));
+    if (!in) {
+        const int error = errno != 0 ? errno : EACCES;
+        const std::u8string name = path.u8string();
+        if (detail::isHeldByAnotherProgram(std::string(name.begin(), name.end())))
+            throw ReportFileHeld("Die Datei wird von einem anderen Programm benutzt. Bitte die Datei dort schließen und es noch einmal versuchen.");
+        throw ReportFormatError(readingReason(error));
+    }
     return in;
 }
 
@@ -249,7 +285,7 @@ ReportKind reportKindOf(std::string_view bytes)
 {
     const std::string_view line = firstLineOf(bytes);
     for (const auto& layout : kBanners)
-        if (detail::isBannerOf(line, layout.stars, layout.toolWord, layout.spaces))
+        if (isBannerOf(line, layout))
             return layout.kind;
     return ReportKind::Unknown;
 }
@@ -270,14 +306,16 @@ ReportKind reportKindOfFile(const std::string& name)
 
 const char* reportKindName(ReportKind kind)
 {
-    switch (kind) {
-    case ReportKind::Weapon: return "Waffenbericht";
-    case ReportKind::Creature: return "Kreaturenbericht";
-    case ReportKind::City: return "Stadtbericht";
-    case ReportKind::House: return "Hausbericht";
-    case ReportKind::Unknown: break;
-    }
-    return "";
+    const BannerLayout* layout = layoutOf(kind);
+    return layout ? layout->name : "";
+}
+
+std::string bannerLine(ReportKind kind)
+{
+    const BannerLayout* layout = layoutOf(kind);
+    if (!layout)
+        return {};
+    return bannerStart(*layout) + appinfo::makerNotice + bannerEnd(*layout);
 }
 
 namespace detail {
@@ -353,10 +391,10 @@ ReportLines reportLinesOf(std::string_view bytes)
     return result;
 }
 
-LineRules::LineRules(const std::vector<std::string_view>& lines, bool lenient)
+LineRules::LineRules(const std::vector<std::string_view>& lines, bool lenient, bool trimTrailingBlank)
     : lines_(lines), lenient_(lenient), size_(lines.size())
 {
-    if (lenient_)
+    if (lenient_ && trimTrailingBlank)
         while (size_ > 0 && trimmedRight(lines_[size_ - 1]).empty())
             --size_;
 }
@@ -386,10 +424,12 @@ std::optional<std::string_view> LineRules::value(std::size_t i, std::string_view
     if (!lenient_)
         return std::nullopt;
     if (!suffix.empty()) {
+        // A unit's own trailing spaces (the building's "erstellt. ") go with the line's.
         line = trimmedRight(line);
-        if (!endsWith(line, suffix))
+        const std::string_view bareSuffix = trimmedRight(suffix);
+        if (!endsWith(line, bareSuffix))
             return std::nullopt;
-        line.remove_suffix(suffix.size());
+        line.remove_suffix(bareSuffix.size());
     }
     if (startsWith(line, label))
         return line.substr(label.size());
@@ -440,6 +480,8 @@ std::pair<std::string_view, std::string_view> LineRules::split(std::size_t i, st
         const std::string_view trimmed = trimmedRight(value);
         if (!bare.empty() && endsWith(trimmed, bare))
             return {trimmed.substr(0, trimmed.size() - bare.size()), {}};
+        if (bare.empty())
+            return {value, {}};
     }
     mismatch(i, expected);
 }
@@ -490,28 +532,23 @@ std::string mismatchReason(const std::vector<std::string_view>& lines, std::size
     return start + "dort steht " + inQuotes(shown(line)) + ", erwartet wird " + mismatch.expected + ".";
 }
 
-bool isBannerOf(std::string_view line, int stars, std::string_view toolWord, int spaces)
+std::string withArticle(ReportKind kind)
 {
-    const std::string run(static_cast<std::size_t>(stars), '*');
-    const std::string start = run + " " + std::string(toolWord) + std::string(static_cast<std::size_t>(spaces), ' ');
-    const std::string end = " " + run;
-    line = trimmedRight(line);
-    return line.size() >= start.size() + end.size() && startsWith(line, start) && endsWith(line, end);
+    const BannerLayout* layout = layoutOf(kind);
+    return layout ? layout->withArticle : "";
 }
 
-void expectBanner(std::string_view bytes, const std::vector<std::string_view>& lines, const ReportLayout& layout)
+void expectBanner(std::string_view bytes, const std::vector<std::string_view>& lines, ReportKind kind)
 {
-    if (!lines.empty() && isBannerOf(lines[0], layout.stars, layout.toolWord, layout.spaces))
+    const BannerLayout& layout = *layoutOf(kind);
+    if (!lines.empty() && isBannerOf(lines[0], layout))
         return;
-    const std::string name = reportKindName(layout.kind);
-    const ReportKind kind = reportKindOf(bytes);
-    if (kind != ReportKind::Unknown)
-        throw ReportFormatError("Zeile 1: Die Datei enthält einen " + std::string(reportKindName(kind)) + ", keinen " + name + ".", 1);
-    const std::string run(static_cast<std::size_t>(layout.stars), '*');
-    const std::string banner = run + " " + std::string(layout.toolWord) + std::string(static_cast<std::size_t>(layout.spaces), ' ') +
-                               "… " + run;
-    const LineMismatch m{0, "die Kopfzeile eines " + name + "s (" + inQuotes(banner) + ")"};
-    throw ReportFormatError(mismatchReason(lines, lines.size(), m, layout.nameWithArticle), 1);
+    const std::string name = layout.name;
+    const ReportKind found = reportKindOf(bytes);
+    if (found != ReportKind::Unknown)
+        throw ReportFormatError("Zeile 1: Die Datei enthält einen " + std::string(reportKindName(found)) + ", keinen " + name + ".", 1);
+    const LineMismatch m{0, "die Kopfzeile eines " + name + "s (" + inQuotes(bannerStart(layout) + "…" + bannerEnd(layout)) + ")"};
+    throw ReportFormatError(mismatchReason(lines, lines.size(), m, layout.withArticle), 1);
 }
 
 }  // namespace detail

@@ -36,4 +36,8 @@ ReportKind reportKindOfFile(const std::string& path);
 // "Waffenbericht", "Kreaturenbericht", "Stadtbericht", "Hausbericht"; "" for Unknown.
 const char* reportKindName(ReportKind kind);
 
+// The first line of a report of this kind, with this build's maker notice: a run of stars, the
+// tool word, a run of spaces, the notice, a space and the stars again.
+std::string bannerLine(ReportKind kind);
+
 }  // namespace vsk

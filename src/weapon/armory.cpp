@@ -19,8 +19,8 @@ Armory::Armory(ReportChannel& channel) : OneClickEditor(armoryWindow, std::make_
 
 void Armory::writeReport(ReportChannel& channel) const
 {
+    // The writer commits the report before it returns.
     writeWeaponReport(channel, sheet());
-    channel.closeAll();
 }
 
 void setWeaponChannel(ReportChannel* channel)

@@ -38,10 +38,10 @@ struct WeaponSheet {
     std::string authorLastName;
 };
 
-// Opens the channel on sheet.fileName and writes the whole weapon report, but LEAVES THE
-// CHANNEL OPEN: the caller commits it with channel.closeAll() before it confirms the save
-// (a Replace channel puts the file in place only at close). Throws ReportError; after a
-// failure the channel is closed and an earlier report of that name is untouched.
+// Opens the channel on sheet.fileName, writes the whole weapon report and commits it (close):
+// when it returns, the report is complete at its target and the caller may confirm. Throws
+// ReportError; after a failure the channel is closed and an earlier report of that name is
+// untouched.
 void writeWeaponReport(ReportChannel& channel, const WeaponSheet& sheet);
 
 // The sheet a weapon report was written from, read back from the file's bytes (Windows-1252

@@ -10,10 +10,12 @@
 
 #include "app/application.h"
 #include "app/manager.h"
+#include "creature/creatures.h"
 #include "app_test.h"
 #include "forms/widgets.h"
 #include "report/report_channel.h"
 #include "vsk/app_info.h"
+#include "weapon/armory.h"
 
 namespace vsk::test {
 namespace {
@@ -310,6 +312,68 @@ TEST_F(ManagerTest, FarewellThenTheEndOfEverythingWhicheverWayItIsChosen)
         EXPECT_EQ(readBytes("stadt" + std::to_string(way) + ".txt"), "Tempel: Halle des Lichts\r\n");
         settle();
     }
+}
+
+// Values the user has not saved are not lost to the quit without a word: the editors holding them
+// are named first; Nein keeps everything, Ja goes on to the farewell and the end.
+TEST_F(ManagerTest, QuitNamesTheEditorsHoldingUnsavedValuesFirst)
+{
+    defineWeaponForms();
+    defineCreatureForms();
+    const std::function<void(Manager*)> ways[] = {
+        [](Manager* m) { QTest::mouseClick(m->button("Command3"), Qt::LeftButton); },
+        [](Manager* m) { QTest::keyClick(m, Qt::Key_Q, Qt::ControlModifier); },
+    };
+    for (const auto& way : ways) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(yes ? "Ja" : "Nein");
+            recorder_.clear();
+            forms::FormRegistry::instance().resetEnding();
+            const int quitsBefore = quitCount();
+            auto* weapon = qobject_cast<Armory*>(forms::open("Armory"));
+            weapon->ui().name->setText(QStringLiteral("Langschwert"));
+            auto* creature = qobject_cast<Creatures*>(forms::open("Creatures"));
+            creature->ui().name->setText(QStringLiteral("Bär"));
+            Manager* m = openManager();
+
+            recorder_.answer({yes});
+            way(m);
+            ASSERT_EQ(recorder_.questions().size(), 1u);
+            EXPECT_EQ(recorder_.questions()[0].text,
+                      QStringLiteral("In den Fenstern VSK-Armory und VSK-Creatures gibt es Änderungen, die noch nicht gespeichert "
+                                     "sind. Sie gehen verloren, wenn das Programm jetzt endet. Trotzdem beenden?"));
+            EXPECT_EQ(recorder_.questions()[0].title, QString::fromUtf8(appinfo::title));
+            if (yes) {
+                ASSERT_EQ(messages().size(), 1u);
+                EXPECT_EQ(messages()[0].text, farewell);
+                EXPECT_EQ(quitCount(), quitsBefore + 1);
+                EXPECT_TRUE(forms::FormRegistry::instance().loadedNames().isEmpty());
+            } else {
+                EXPECT_TRUE(messages().empty());
+                EXPECT_EQ(quitCount(), quitsBefore);
+                EXPECT_EQ(weapon->ui().name->text(), QStringLiteral("Langschwert"));
+                EXPECT_TRUE(creature->isVisible());
+                forms::FormRegistry::instance().discardAll();
+            }
+            settle();
+        }
+    }
+
+    // A value typed and taken back again, or one saved, is nothing to lose: no question.
+    recorder_.clear();
+    forms::FormRegistry::instance().resetEnding();
+    auto* weapon = qobject_cast<Armory*>(forms::open("Armory"));
+    weapon->ui().name->setText(QStringLiteral("Langschwert"));
+    weapon->ui().name->clear();
+    auto* creature = qobject_cast<Creatures*>(forms::open("Creatures"));
+    creature->ui().name->setText(QStringLiteral("Bär"));
+    creature->ui().fileName->setText(QStringLiteral("bär"));
+    QTest::mouseClick(creature->ui().save, Qt::LeftButton);
+    recorder_.clear();
+    QTest::mouseClick(openManager()->button("Command3"), Qt::LeftButton);
+    EXPECT_TRUE(recorder_.questions().empty());
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, farewell);
 }
 
 // The real modal box and the real end of the event loop: a box still open when the program ends

@@ -266,6 +266,7 @@ TEST_F(ReportOpeningTest, WhatIsNoWeaponOrCreatureReportIsRefusedAndTheFormStays
          },
          "zu groß"},
         {"a folder", [] { fs::create_directory("bericht.txt"); }, "Ordner"},
+        {"an empty file", [] { writeBytes("bericht.txt", ""); }, "Grund: Die Datei ist leer."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -496,6 +497,207 @@ TEST_F(ReportOpeningTest, AWizardAsksOnPageOneBeforeItTruncatesAFileOfAnotherKin
     QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
     EXPECT_TRUE(recorder_.questions().empty());
     EXPECT_TRUE(channels().city.isOpen());
+}
+
+// The bytes of report with every old replaced by new: the same file edited in a text editor.
+std::string editedBehindTheBack(const std::string& report, const std::string& old, const std::string& now)
+{
+    std::string bytes = report;
+    const std::size_t at = bytes.find(old);
+    EXPECT_NE(at, std::string::npos) << old;
+    if (at != std::string::npos)
+        bytes.replace(at, old.size(), now);
+    return bytes;
+}
+
+// Opening the report an editor shows: unchanged on disk it only comes forward (the test above);
+// changed on disk since the editor read or wrote it, the user is asked whether to load it,
+// and told which unsaved values that costs.
+TEST_F(ReportOpeningTest, AnEditorShowingAFileChangedOnDiskAsksBeforeLoadingItAgain)
+{
+    const struct {
+        const char* what;
+        bool unsaved;
+        bool yes;
+    } cases[] = {
+        {"saved, Nein", false, false},
+        {"saved, Ja", false, true},
+        {"unsaved values, Nein", true, false},
+        {"unsaved values, Ja", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        recorder_.clear();
+        const std::string original = saveFullWeapon(QStringLiteral("axt"));
+        Armory* form = armory();
+        if (c.unsaved)
+            form->ui().weight->setText(QStringLiteral("95"));
+        const std::string edited = editedBehindTheBack(original, "120 cm", "135 cm");
+        writeBytes("axt.txt", edited);
+
+        recorder_.answer({c.yes});
+        openReport(openForm("Manager"), QStringLiteral("./axt.txt"));
+        ASSERT_EQ(recorder_.questions().size(), 1u);
+        const QString question = recorder_.questions()[0].text;
+        EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-Armory"));
+        EXPECT_TRUE(question.startsWith(QStringLiteral("Die Datei „./axt.txt“ wurde seit dem Öffnen geändert."))) << question.toStdString();
+        EXPECT_TRUE(question.endsWith(QStringLiteral("Die Datei neu laden?"))) << question.toStdString();
+        EXPECT_EQ(question.contains(QStringLiteral("Die Änderungen im Fenster VSK-Armory, die noch nicht gespeichert sind, gehen beim Laden verloren.")),
+                  c.unsaved)
+            << question.toStdString();
+        EXPECT_TRUE(messages().empty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }));
+        EXPECT_EQ(form->ui().length->text(), c.yes ? QStringLiteral("135 cm") : QStringLiteral("120 cm"));
+        EXPECT_EQ(form->ui().weight->text(), c.unsaved && !c.yes ? QStringLiteral("95") : QStringLiteral("80"));
+        EXPECT_EQ(form->hasUnsavedChanges(), c.unsaved && !c.yes);
+        EXPECT_EQ(readBytes("axt.txt"), edited);
+        if (c.yes) {
+            // What was loaded is what the editor knows now: a save replaces it without a question.
+            recorder_.clear();
+            QTest::mouseClick(form->ui().save, Qt::LeftButton);
+            EXPECT_TRUE(recorder_.questions().empty());
+            EXPECT_EQ(readBytes("axt.txt"), edited);
+            EXPECT_EQ(informations(), 1);
+        }
+        forms::unload(QStringLiteral("Armory"));
+        settle();
+    }
+}
+
+// A save over a report that changed on disk since the editor read or wrote it asks first; Nein
+// writes nothing and keeps the form. A file now of another kind gets only its own question.
+TEST_F(ReportOpeningTest, ASaveOverAFileChangedOnDiskSinceAsksFirst)
+{
+    const struct {
+        const char* what;
+        bool opened;  // read from a file, not saved by the editor
+        bool yes;
+        bool otherKind = false;
+    } cases[] = {
+        {"saved, Nein", false, false},
+        {"saved, Ja", false, true},
+        {"opened, Nein", true, false},
+        {"opened, Ja", true, true},
+        {"now a city, Nein", false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        recorder_.clear();
+        std::string original = saveFullWeapon(QStringLiteral("axt"));
+        if (c.opened) {
+            forms::unload(QStringLiteral("Armory"));
+            settle();
+            writeBytes("fremd.txt", original);
+            openReport(openForm("Manager"), QStringLiteral("fremd.txt"));
+            ASSERT_NE(armory(), nullptr);
+            EXPECT_EQ(armory()->ui().fileName->text(), QStringLiteral("fremd"));
+        }
+        const std::string file = c.opened ? "fremd.txt" : "axt.txt";
+        Armory* form = armory();
+        form->ui().weight->setText(QStringLiteral("95"));
+        const std::string edited = c.otherKind ? cityBanner() + "\r\nName der Stadt: Axt\r\n" : editedBehindTheBack(original, "120 cm", "135 cm");
+        writeBytes(file, edited);
+
+        recorder_.answer({c.yes});
+        QTest::mouseClick(form->ui().save, Qt::LeftButton);
+        ASSERT_EQ(recorder_.questions().size(), 1u);
+        EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-Armory"));
+        const QString expected = c.otherKind ? QStringLiteral("„axt.txt“ enthält einen Stadtbericht. Ersetzen?")
+                                             : QStringLiteral("Die Datei „%1“ wurde seit dem Öffnen geändert. Trotzdem ersetzen?").arg(QString::fromStdString(file));
+        EXPECT_TRUE(recorder_.questions()[0].text.endsWith(expected)) << recorder_.questions()[0].text.toStdString();
+        if (c.yes) {
+            EXPECT_EQ(informations(), 1);
+            // The form's weapon, not the text editor's.
+            const std::string now = readBytes(file);
+            EXPECT_NE(now.find("120 cm"), std::string::npos);
+            EXPECT_EQ(now.find("135 cm"), std::string::npos);
+            EXPECT_NE(now.find("95"), std::string::npos);
+            EXPECT_FALSE(form->hasUnsavedChanges());
+            // What it wrote is what it knows: the next save asks nothing.
+            recorder_.clear();
+            QTest::mouseClick(form->ui().save, Qt::LeftButton);
+            EXPECT_TRUE(recorder_.questions().empty());
+        } else {
+            EXPECT_TRUE(messages().empty());
+            EXPECT_EQ(readBytes(file), edited);
+            EXPECT_EQ(form->ui().weight->text(), QStringLiteral("95"));
+            EXPECT_TRUE(form->hasUnsavedChanges());
+            EXPECT_TRUE(leftovers(folder.path()).empty());
+        }
+        forms::unload(QStringLiteral("Armory"));
+        settle();
+    }
+}
+
+// A fresh wizard asks on page 1 before it starts over a report of its own kind that changed on
+// disk since it wrote it; Nein leaves the file as it is and the user on page 1.
+TEST_F(ReportOpeningTest, AFreshWizardAsksBeforeStartingOverItsReportChangedSince)
+{
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Ja" : "Nein");
+        TempFolder folder;
+        recorder_.clear();
+        auto* page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
+        page->ui().Text3->setText(QStringLiteral("Karvensee"));
+        QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+        ASSERT_TRUE(channels().city.isOpen());
+        channels().city.close();  // the city ends as an abandoned one does
+        registry().discardAll();
+
+        // Unchanged: a new city replaces it without a word, as before.
+        page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
+        page->ui().Text3->setText(QStringLiteral("Karvensee"));
+        QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+        EXPECT_TRUE(recorder_.questions().empty());
+        ASSERT_TRUE(channels().city.isOpen());
+        channels().city.close();
+        registry().discardAll();
+
+        const std::string edited = cityBanner() + "\r\nName der Stadt: Karvensee am Berg\r\n";
+        writeBytes("Karvensee.txt", edited);
+        page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
+        page->ui().Text3->setText(QStringLiteral("Karvensee"));
+        recorder_.answer({yes});
+        QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+        ASSERT_EQ(recorder_.questions().size(), 1u);
+        EXPECT_EQ(recorder_.questions()[0].text, QStringLiteral("Die Datei „Karvensee.txt“ wurde seit dem Öffnen geändert. Trotzdem ersetzen?"));
+        EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-City"));
+        EXPECT_EQ(channels().city.isOpen(), yes);
+        if (!yes) {
+            EXPECT_EQ(readBytes("Karvensee.txt"), edited);
+            EXPECT_TRUE(page->isVisible());
+        }
+        channels().city.close();
+        registry().discardAll();
+    }
+}
+
+// A report saved with an empty file name is ".txt": opened again, the box is empty as the user
+// left it, so that saving replaces that very file; and every loaded box shows its start.
+TEST_F(ReportOpeningTest, AReportSavedWithoutANameOpensWithAnEmptyBoxAndBoxesShowTheirStart)
+{
+    auto* c = qobject_cast<Creatures*>(forms::open(QStringLiteral("Creatures")));
+    c->ui().name->setText(QStringLiteral("Ein Bär mit einem sehr langen Namen, der weit über das Feld hinausreicht"));
+    ASSERT_TRUE(c->ui().fileName->text().isEmpty());
+    QTest::mouseClick(c->ui().save, Qt::LeftButton);
+    ASSERT_EQ(folder_.entries(), std::vector<std::string>{".txt"});
+    const std::string saved = readBytes(".txt");
+    forms::unload(QStringLiteral("Creatures"));
+    settle();
+    recorder_.clear();
+
+    openReport(openForm("Manager"), QStringLiteral(".txt"));
+    ASSERT_NE(creatures(), nullptr);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(creatures()->ui().fileName->text(), QString());
+    for (QLineEdit* box : creatures()->findChildren<QLineEdit*>())
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString() << " " << box->text().toStdString();
+    QTest::mouseClick(creatures()->ui().save, Qt::LeftButton);
+    EXPECT_TRUE(recorder_.questions().empty());
+    EXPECT_EQ(folder_.entries(), std::vector<std::string>{".txt"});
+    EXPECT_EQ(readBytes(".txt"), saved);
 }
 
 }  // namespace

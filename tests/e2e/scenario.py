@@ -327,13 +327,24 @@ class Scenario:
     def wait_for_page(self, form):
         return self.wait_for_window("VSK-City" if form.startswith("City") else "VSK-House", forms.SIZE_OF[form])
 
-    def farewell_and_exit(self):
-        """Ctrl+Q on the launcher, the farewell message closed, the program gone."""
+    def farewell_and_exit(self, unsaved=False):
+        """Ctrl+Q on the launcher, the farewell message closed, the program gone. UNSAVED: an
+        editor holds values not saved, so the question whether to end comes first, answered Ja."""
         self.activate(self.launcher)
         self.key("ctrl+q")
+        if unsaved:
+            self.answer_end_question(yes=True)
         box = self.wait_for_dialog(forms.FAREWELL_TITLE)
         self.dismiss_dialog(box)
         self.expect_exit(0)
+
+    def answer_end_question(self, yes, *excluded):
+        """The question before the program ends over an editor's unsaved values (the launcher's
+        title, the warning sign): Ja by its access key, or Nein, the default, by Return."""
+        box = self.wait_for_dialog(forms.LAUNCHER_TITLE, *([self.launcher] if self.launcher else []), *excluded)
+        self.expect_icon(box, "warning")
+        self.key("alt+j" if yes else "Return")
+        self.wait_gone(box, "the question to close")
 
     # --- report files ---
 

@@ -132,7 +132,7 @@ TEST_F(FormsTest, DecorativeFontFallsBackToTheBlackletterFace)
     const QFontInfo title(form->control("Label2")->font());
     EXPECT_TRUE(title.family().startsWith("Blankenburg")) << title.family().toStdString();
     EXPECT_NEAR(form->control("Label2")->font().pointSizeF(), 15.75, 0.01);
-    EXPECT_NEAR(form->control("Text1")->font().pointSizeF(), 8.25, 0.01);
+    EXPECT_NEAR(form->control("Text1")->font().pointSizeF(), standardFont().pointSizeF(), 0.01);
 }
 
 TEST_F(FormsTest, TabOrderFollowsTabIndexOverFocusableControlsOnly)

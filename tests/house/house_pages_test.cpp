@@ -285,28 +285,55 @@ TEST_F(HouseWizardTest, FinishedBuildingWritesEveryBlockAndEndsTheProgram)
     }
 }
 
-TEST_F(HouseWizardTest, FinishEndsTheProgramWithAnotherEditorOpen)
+// The finish ends the program, but first names every other editor holding unsaved values: Ja
+// ends it as always, Nein keeps the program and that editor, and the house is complete either way.
+TEST_F(HouseWizardTest, FinishEndsTheProgramWithAnotherEditorOpenOnceTheUserAgrees)
 {
-    // A city in progress beside the building.
-    forms::open(QStringLiteral("City"));
-    page("City")->control<QLineEdit>("Text3")->setText(QStringLiteral("stadt"));
-    click("City", "Command1");
-    ASSERT_TRUE(visible("City2"));
-    const std::string cityBefore = readBytes("stadt.txt");
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Ja" : "Nein");
+        TempFolder folder;
+        recorder_.clear();
+        // A city in progress beside the building, nothing typed on its page yet.
+        forms::open(QStringLiteral("City"));
+        page("City")->control<QLineEdit>("Text3")->setText(QStringLiteral("stadt"));
+        click("City", "Command1");
+        ASSERT_TRUE(visible("City2"));
+        const std::string cityBefore = readBytes("stadt.txt");
 
-    // And the weapon editor with unsaved input.
-    forms::open(QStringLiteral("Armory"))->control<QLineEdit>("Text1")->setText(QStringLiteral("Langschwert"));
+        // And the weapon editor with unsaved input.
+        forms::open(QStringLiteral("Armory"))->control<QLineEdit>("Text1")->setText(QStringLiteral("Langschwert"));
 
-    walkToRooms("haus");
-    click("House4", "Command2");
+        walkToRooms("haus");
+        recorder_.answer({yes});
+        click("House4", "Command2");
 
-    EXPECT_EQ(quitCount(), 1);
-    EXPECT_FALSE(loaded("Armory"));
-    EXPECT_TRUE(FormRegistry::instance().loadedNames().isEmpty());
-    EXPECT_FALSE(channels().city.isOpen());
-    EXPECT_EQ(readBytes("stadt.txt"), cityBefore);
-    EXPECT_EQ(file("stadt").size(), 14u);  // the opening block, no author line
-    EXPECT_EQ(file("haus"), encoded(opening() + general(kGeneral) + visuals(kVisuals) + finish("Hilde", "Brannholt")));
+        ASSERT_EQ(recorder_.questions().size(), 1u);
+        EXPECT_EQ(recorder_.questions()[0].text,
+                  QStringLiteral("Im Fenster VSK-Armory gibt es Änderungen, die noch nicht gespeichert sind. "
+                                 "Sie gehen verloren, wenn das Programm jetzt endet. Trotzdem beenden?"));
+        EXPECT_EQ(file("haus"), encoded(opening() + general(kGeneral) + visuals(kVisuals) + finish("Hilde", "Brannholt")));
+        EXPECT_EQ(readBytes("stadt.txt"), cityBefore);
+        if (yes) {
+            EXPECT_EQ(quitCount(), 1);
+            EXPECT_FALSE(loaded("Armory"));
+            EXPECT_TRUE(FormRegistry::instance().loadedNames().isEmpty());
+            EXPECT_FALSE(channels().city.isOpen());
+            EXPECT_EQ(file("stadt").size(), 14u);  // the opening block, no author line
+        } else {
+            EXPECT_EQ(quitCount(), 1);  // the earlier round's end only
+            ASSERT_TRUE(loaded("Armory"));
+            EXPECT_EQ(page("Armory")->control<QLineEdit>("Text1")->text(), QStringLiteral("Langschwert"));
+            EXPECT_TRUE(visible("City2"));
+            EXPECT_TRUE(channels().city.isOpen());
+            EXPECT_FALSE(channels().house.isOpen());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(loaded("House4"));
+            EXPECT_FALSE(loaded("House"));
+        }
+        FormRegistry::instance().discardAll();
+        FormRegistry::instance().resetEnding();
+        channels().closeAll();
+    }
 }
 
 TEST_F(HouseWizardTest, PagesAreShownBeforeTheirPredecessorDisappears)

@@ -90,9 +90,8 @@ TEST(HouseReport, EachOperationLeavesItsLinesOnDisk)
         EXPECT_EQ(readBytes("hahn.txt"), fileOf(kTwoRooms, step.lines));
     }
     EXPECT_EQ(kTwoRooms.size(), 42u);
-    // finish leaves the report open; whoever ends the building closes it.
-    EXPECT_TRUE(f.channel.isOpen());
-    f.channel.close();
+    // finish commits the report itself.
+    EXPECT_FALSE(f.channel.isOpen());
     EXPECT_EQ(readBytes("hahn.txt"), fileOf(kTwoRooms));
     const auto lines = splitLines(readBytes("hahn.txt"));
     EXPECT_EQ(lines[27], "");

@@ -11,9 +11,12 @@
 #include <filesystem>
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #endif
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMessageBox>
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -27,6 +30,7 @@
 #include "creature/creatures.h"
 #include "forms/form_registry.h"
 #include "house/house_pages.h"
+#include "platform/fonts.h"
 #include "ui_test.h"
 #include "weapon/armory.h"
 
@@ -128,4 +132,73 @@ TEST_F(Captions, EveryCaptionStandsWholeInItsControl)
         }
         vsk::forms::unload(QString::fromUtf8(name));
     }
+}
+
+namespace {
+
+// The face ordinary text must get: VSK_EXPECTED_FACE where the run knows it (the Windows run sets
+// it for its prefixes), else the first face the system lists among the asked one and its stand-ins.
+QString expectedFace(const QString& asked)
+{
+    const QString told = qEnvironmentVariable("VSK_EXPECTED_FACE");
+    if (!told.isEmpty())
+        return told;
+    QStringList faces{asked};
+    for (const auto& [family, standIns] : vsk::platform::faceRules().standIns)
+        if (asked.compare(QString::fromStdString(family), Qt::CaseInsensitive) == 0)
+            for (const std::string& face : standIns)
+                faces.append(QString::fromStdString(face));
+    const QStringList listed = QFontDatabase::families();
+    for (const QString& face : faces)
+        if (listed.contains(face, Qt::CaseInsensitive) && QFontDatabase::isSmoothlyScalable(face))
+            return face;
+    return QString();
+}
+
+}  // namespace
+
+// What each control actually got: the decorative face only where the table asks for it, every
+// other text in the face the rules give it (never the decorative one, also where the system
+// lacks every face a form asks for), bold where the table says bold.
+TEST_F(Captions, EveryControlGetsItsFace)
+{
+    const QString decorative = QString::fromStdString(vsk::platform::faceRules().decorative);
+    auto expectOrdinary = [&](const QFont& font, const std::string& what) {
+        const QFontInfo got(font);
+        EXPECT_NE(got.family().compare(decorative, Qt::CaseInsensitive), 0) << what << " is drawn in " << got.family().toStdString();
+        const QString expected = expectedFace(font.family());
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(got.family().toStdString(), expected.toStdString()) << what << " asks for " << font.family().toStdString();
+        }
+        if (font.bold()) {
+            EXPECT_TRUE(got.bold()) << what << " is not bold";
+        }
+    };
+    int ordinary = 0;
+    int ornate = 0;
+    for (const char* name : kForms) {
+        vsk::forms::Form* form = FormRegistry::instance().load(QString::fromUtf8(name));
+        for (QWidget* widget : form->findChildren<QWidget*>()) {
+            const std::string what = std::string(name) + "." + (widget->objectName().isEmpty() ? std::string(widget->metaObject()->className()) : widget->objectName().toStdString());
+            if (widget->font().family() == QLatin1String("Nosferatu")) {
+                EXPECT_EQ(QFontInfo(widget->font()).family().toStdString(), decorative.toStdString()) << what;
+                ++ornate;
+            } else {
+                expectOrdinary(widget->font(), what);
+                ++ordinary;
+            }
+        }
+        vsk::forms::unload(QString::fromUtf8(name));
+    }
+    // The menus and the message boxes take the application's face.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("VSK-Armory"), QStringLiteral("Die Waffe wurde gespeichert."));
+    const QList<QLabel*> labels = box.findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QLabel* label : labels)
+        EXPECT_NE(QFontInfo(label->font()).family().compare(decorative, Qt::CaseInsensitive), 0) << "the message box's text";
+    EXPECT_NE(QFontInfo(QApplication::font()).family().compare(decorative, Qt::CaseInsensitive), 0)
+        << "the application's face is " << QFontInfo(QApplication::font()).family().toStdString();
+    // Every form was read: the launcher and the title screens have the decorative face, the rest many controls.
+    EXPECT_GE(ornate, 9);
+    EXPECT_GE(ordinary, 300);
 }

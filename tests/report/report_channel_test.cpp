@@ -219,6 +219,60 @@ TEST(ReportChannel, CloseAndCloseAllOnAClosedChannelDoNothing)
     }
 }
 
+// The program's end: closeAll on any channel closes every channel of its set, each keeping
+// what it holds, and leaves the channels of another set alone.
+TEST(ReportChannel, CloseAllClosesEveryChannelOfItsSet)
+{
+    TempFolder folder;
+    HeldFiles held;
+    HeldFiles others;
+    ReportChannel weapon(Mode::Replace, held);
+    ReportChannel city(Mode::Direct, held);
+    ReportChannel house(Mode::Direct, held);
+    ReportChannel elsewhere(Mode::Direct, others);
+    weapon.open("waffe");
+    weapon.writeLine("Waffe");
+    city.open("stadt");
+    city.writeLine("Stadt");
+    elsewhere.open("anders");
+    weapon.closeAll();
+    EXPECT_FALSE(weapon.isOpen());
+    EXPECT_FALSE(city.isOpen());
+    EXPECT_FALSE(house.isOpen());
+    EXPECT_TRUE(elsewhere.isOpen());
+    EXPECT_EQ(readBytes("waffe.txt"), "Waffe\r\n");
+    EXPECT_EQ(readBytes("stadt.txt"), "Stadt\r\n");
+    {
+        // A channel gone leaves the set.
+        ReportChannel gone(Mode::Direct, held);
+    }
+    EXPECT_NO_THROW(city.closeAll());
+    elsewhere.close();
+}
+
+// A closed wizard page: written page by page, the file keeps what was written; written aside
+// (an opened report being edited), the earlier file stays as it was and nothing is left.
+TEST(ReportChannel, AbandonKeepsWhatWasWrittenOrTheEarlierFile)
+{
+    for (Mode mode : kModes) {
+        SCOPED_TRACE(nameOf(mode));
+        TempFolder folder;
+        writeBytes("stadt.txt", "vorher\r\n");
+        HeldFiles held;
+        ReportChannel channel(mode, held);
+        channel.open("stadt");
+        channel.writeLine("neu");
+        channel.flush();
+        channel.abandon();
+        EXPECT_FALSE(channel.isOpen());
+        EXPECT_EQ(readBytes("stadt.txt"), mode == Mode::Direct ? "neu\r\n" : "vorher\r\n");
+        EXPECT_EQ(folder.entries(), Names{"stadt.txt"});
+        EXPECT_NO_THROW(channel.abandon());
+        channel.open("stadt");  // the file is no longer held
+        channel.close();
+    }
+}
+
 TEST(ReportChannel, WriteLineOnAClosedChannelIsAnError)
 {
     TempFolder folder;

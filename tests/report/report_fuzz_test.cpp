@@ -1,4 +1,4 @@
-// Random and damaged bytes for both readers: nothing may crash, hang or throw anything but
+// Random and damaged bytes for the four readers: nothing may crash, hang or throw anything but
 // ReportFormatError, and whatever a reader takes must obey the law when written again.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "report/report_reading.h"
 #include "sheet_generator.h"
 #include "temp_folder.h"
+#include "wizard_sheets.h"
 
 using vsk::CreatureSheet;
 using vsk::ReportFormatError;
@@ -98,7 +99,7 @@ private:
     const std::vector<std::string>& pool_;
 };
 
-// Feeds the bytes to both readers. Returns how many took them; fails on anything but a
+// Feeds the bytes to the four readers. Returns how many took them; fails on anything but a
 // ReportFormatError and, for bytes taken, unless writing the sheet, reading it and writing
 // again gives the same bytes.
 int readBoth(const std::string& bytes, const std::string& where, bool checkLaw)
@@ -122,6 +123,8 @@ int readBoth(const std::string& bytes, const std::string& where, bool checkLaw)
     };
     tryRead(vsk::readWeaponReport, weaponReportOf, "weapon");
     tryRead(vsk::readCreatureReport, creatureReportOf, "creature");
+    tryRead(vsk::readCityReport, cityReportOf, "city");
+    tryRead(vsk::readHouseReport, houseReportOf, "house");
     vsk::reportKindOf(bytes);
     return taken;
 }
@@ -133,24 +136,33 @@ TEST(ReportFuzz, DamagedReports)
     TempFolder folder;
     const std::uint32_t seed = testSeed(4711);
     SheetGenerator generate(seed, reportLinesForPasting(WeaponSheet{}, CreatureSheet{}));
+    WizardSheetGenerator wizard(generate);
     std::vector<std::string> reports;
     for (int i = 0; i < 40; ++i) {
         reports.push_back(weaponReportOf(generate.weapon()));
         reports.push_back(creatureReportOf(generate.creature()));
+        // The wizards' reports finished, and stopped after a step.
+        const vsk::CitySheet city = wizard.city();
+        reports.push_back(walkedReport(city, i % 2 ? std::string::npos : 1 + generate.below(unsigned(stepCount(city)))));
+        const vsk::HouseSheet house = wizard.house();
+        reports.push_back(walkedReport(house, i % 2 ? std::string::npos : 1 + generate.below(unsigned(stepCount(house)))));
     }
-    const std::vector<std::string> pool = reportLinesForPasting(generate.weapon(), generate.creature());
+    std::vector<std::string> pool = reportLinesForPasting(generate.weapon(), generate.creature());
+    for (const std::string& bytes : {walkedReport(wizard.city()), walkedReport(wizard.house())})
+        for (const std::string& line : linesOf(bytes))
+            pool.push_back(utf8Of(line));
     Mutator mutate(generate.random(), pool);
     int taken = 0, lawChecks = 0;
-    for (int i = 0; i < 12000 && !HasFailure(); ++i) {
+    for (int i = 0; i < 16000 && !HasFailure(); ++i) {
         const std::string bytes = mutate.mutated(reports[generate.below(static_cast<unsigned>(reports.size()))]);
-        const bool checkLaw = lawChecks < 1500;
+        const bool checkLaw = lawChecks < 2000;
         const int t = readBoth(bytes, "seed " + std::to_string(seed) + ", case " + std::to_string(i), checkLaw);
         taken += t;
         lawChecks += checkLaw && t > 0;
     }
     // Most damage hits a value or a line end and leaves a report; some does not.
     EXPECT_GT(taken, 1000);
-    EXPECT_LT(taken, 12000);
+    EXPECT_LT(taken, 16000);
 }
 
 TEST(ReportFuzz, RandomBytes)
@@ -164,8 +176,10 @@ TEST(ReportFuzz, RandomBytes)
         for (char& c : bytes)
             c = fromAlphabet ? alphabet[random() % alphabet.size()] : static_cast<char>(random());
         // Half of them after a real banner, so that the readers go past the first line.
-        if (i % 4 < 2)
-            bytes = (i % 8 < 4 ? cp1252(weaponBanner()) : cp1252(creatureBanner())) + "\r\n" + bytes;
+        if (i % 4 < 2) {
+            const std::string banners[] = {weaponBanner(), creatureBanner(), cityBanner(), houseBanner()};
+            bytes = cp1252(banners[(i / 4) % 4]) + "\r\n" + bytes;
+        }
         readBoth(bytes, "seed " + std::to_string(seed) + ", case " + std::to_string(i), false);
     }
 }
@@ -208,7 +222,29 @@ TEST(ReportFuzz, LargeInputsAreReadInOnePass)
                                                  creature.substr(creature.find("\r\n\r\n\r\n\r\nALLGEMEINER") + 2),
          1},
     };
+    // A city of temples past counting, and one whose list runs into empty lines: each entry is
+    // read once.
+    const std::string cityTop = walkedReport(vsk::CitySheet{}, 1);
+    const std::string temple = "GOTTHEIT DES TEMPELS: Praios\r\nGR\xD6SSE DES TEMPELS: \r\nSCH\xD6NHEIT / REICHTUM DES TEMPELS: \r\n"
+                               "NAMEN DER GEWEIHTEN: \r\n\r\n";
+    const std::string cityEnd = walkedReport(vsk::CitySheet{}).substr(cityTop.size());
+    const std::string houseTop = walkedReport(vsk::HouseSheet{}, 3);
+    const struct {
+        const char* what;
+        std::string bytes;
+        int taken;
+    } wizardCases[] = {
+        {"city of temples, finished", cityTop + repeated(temple) + cityEnd, 1},
+        {"city of temples, stopped", cityTop + repeated(temple), 1},
+        {"city of temples, then a stray line", cityTop + repeated(temple) + "Tempel\r\n", 0},
+        {"building of empty lines", houseTop + repeated("\r\n"), 1},
+        {"building of empty lines, then a stray line", houseTop + repeated("\r\n") + "Raum\r\n", 0},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(readBoth(c.bytes, c.what, false), c.taken);
+    }
+    for (const auto& c : wizardCases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(readBoth(c.bytes, c.what, false), c.taken);
     }

@@ -68,7 +68,7 @@ struct LayoutRow {
     const char* caption;           // nullptr: not checked
     int left, top, width, height;
     const char* family = nullptr;  // nullptr: the standard font, MS Sans Serif
-    double points = 0;             // 0: the standard size, 8.25 points
+    double points = 0;             // 0: the standard size, the forms' standard font's
     bool bold = false;
     bool underline = false;
 };
@@ -190,7 +190,7 @@ TYPED_TEST_P(OneClickEditorTest, ControlsStandWhereTheTableSays)
         }
         const QFont font = w->font();
         EXPECT_EQ(font.family(), QString::fromUtf8(row.family ? row.family : "MS Sans Serif"));
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), row.points ? row.points : 8.25);
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), row.points ? row.points : forms::standardFont().pointSizeF());
         EXPECT_EQ(font.bold(), row.bold);
         EXPECT_EQ(font.underline(), row.underline);
     }

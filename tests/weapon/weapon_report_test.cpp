@@ -14,14 +14,13 @@ using namespace vsk::test;
 
 namespace {
 
-// Writes the sheet through a fresh channel, commits it as the Armory does and returns the bytes.
+// Writes the sheet through a fresh channel, as the Armory does, and returns the bytes.
 std::string reportOf(const WeaponSheet& sheet)
 {
     HeldFiles held;
     ReportChannel channel(ReportChannel::Mode::Replace, held);
     vsk::writeWeaponReport(channel, sheet);
-    EXPECT_TRUE(channel.isOpen()) << "the writer leaves the channel open";
-    channel.closeAll();
+    EXPECT_FALSE(channel.isOpen()) << "the writer commits the report itself";
     return readBytes(sheet.fileName + ".txt");
 }
 

@@ -29,6 +29,7 @@ def run(t):
         t.dismiss_dialog(box)
         t.wait_active(armory, "VSK-Armory")
     t.expect_folder_holds()
-    t.farewell_and_exit()
+    # Nothing was saved: the weapon's values are named before the end.
+    t.farewell_and_exit(unsaved=True)
     if too_big:
         t.fail("warnings that do not fit on a 1024x768 screen: " + "; ".join(too_big))
