@@ -62,7 +62,7 @@ QString helpText(const QString& program)
         "VSK-Armory eine Waffe, VSK-Creatures eine Kreatur, VSK-City eine Stadt und\n"
         "VSK-House ein Gebäude.\n"
         "\n"
-        "Jeder genannte BERICHT, ein gespeicherter Waffen- oder Kreaturenbericht,\n"
+        "Jeder genannte BERICHT, ein gespeicherter Bericht eines der vier Editoren,\n"
         "wird in dem Editor geöffnet, der ihn geschrieben hat.\n"
         "\n"
         "Jeder Editor speichert seinen Bericht unter dem eingegebenen Namen mit der\n"

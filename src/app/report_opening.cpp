@@ -1,6 +1,5 @@
 #include "app/report_opening.h"
 
-#include <QLineEdit>
 
 #include <filesystem>
 #include <system_error>
@@ -8,12 +7,14 @@
 #include <QDir>
 
 #include "app/application.h"
+#include "city/city_pages.h"
 #include "creature/creature_report.h"
 #include "creature/creatures.h"
 #include "forms/form_registry.h"
 #include "forms/messages.h"
 #include "forms/opening.h"
 #include "forms/replace_question.h"
+#include "house/house_pages.h"
 #include "report/report_reading.h"
 #include "weapon/armory.h"
 #include "weapon/weapon_report.h"
@@ -66,13 +67,6 @@ ReportChannels*& openingChannels()
     return channels;
 }
 
-// A loaded box shows the start of its text, as one does that was never typed into.
-void showStarts(QWidget* editor)
-{
-    for (QLineEdit* box : editor->findChildren<QLineEdit*>())
-        box->setCursorPosition(0);
-}
-
 // The editor comes up filled from sheet, unless it holds values the user has not saved and
 // wants to keep. asked: the user has already agreed to lose them.
 template <class Editor, class Sheet>
@@ -90,7 +84,7 @@ void fill(QWidget* window, const QString& formName, const QString& editorTitle, 
     sheet.fileName = reportBaseName(path);
     auto* editor = qobject_cast<Editor*>(forms::open(formName));
     editor->load(sheet);
-    showStarts(editor);
+    forms::showStartOfEveryBox(editor);
     if (channel)
         channel->remember(FileStamp::of(path.toStdString(), bytes));
 }
@@ -109,6 +103,12 @@ bool showingAlready(QWidget* window, const QString& formName, const QString& edi
     if (!channel || !channel->lastFile().isFileOf(file))
         return false;
     if (channel->lastFile().changedAt(file)) {
+        // What cannot be read is not offered: the opening's warning says why.
+        try {
+            readReportFile(file);
+        } catch (const ReportFormatError&) {
+            return false;
+        }
         QString question = forms::changedOnDiskText(file);
         if (open->hasUnsavedChanges())
             question += QStringLiteral(" Die Änderungen im Fenster %1, die noch nicht gespeichert sind, gehen beim Laden verloren.").arg(editorTitle);
@@ -163,7 +163,7 @@ void openReport(QWidget* window, const QString& path)
             refuse(window, path, QStringLiteral("Die Datei ist leer."));
             return;
         }
-        switch (const ReportKind kind = reportKindOf(bytes)) {
+        switch (reportKindOf(bytes)) {
         case ReportKind::Weapon:
             fill<Armory>(window, QStringLiteral("Armory"), QStringLiteral("VSK-Armory"), path, readWeaponReport(bytes), weapon, bytes, armoryAsked);
             return;
@@ -171,13 +171,22 @@ void openReport(QWidget* window, const QString& path)
             fill<Creatures>(window, QStringLiteral("Creatures"), QStringLiteral("VSK-Creatures"), path, readCreatureReport(bytes), creature,
                             bytes, creaturesAsked);
             return;
-        case ReportKind::City:
-        case ReportKind::House:
-            refuse(window, path,
-                   QStringLiteral("Sie enthält einen %1. Öffnen lassen sich nur Waffen- und Kreaturenberichte.").arg(forms::reportKindText(kind)));
+        case ReportKind::City: {
+            CitySheet sheet = readCityReport(bytes);
+            sheet.fileName = reportBaseName(path);
+            if (openCityReport(window, sheet) && channels)
+                channels->city.remember(FileStamp::of(file, bytes));
             return;
+        }
+        case ReportKind::House: {
+            HouseSheet sheet = readHouseReport(bytes);
+            sheet.fileName = reportBaseName(path);
+            if (openHouseReport(window, sheet) && channels)
+                channels->house.remember(FileStamp::of(file, bytes));
+            return;
+        }
         case ReportKind::Unknown:
-            refuse(window, path, QStringLiteral("Sie enthält keinen Waffen- oder Kreaturenbericht der VSK-Utilities."));
+            refuse(window, path, QStringLiteral("Sie enthält keinen Bericht der VSK-Utilities."));
             return;
         }
     } catch (const ReportFormatError& error) {

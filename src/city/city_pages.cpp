@@ -1,5 +1,6 @@
 #include "city/city_pages.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include <QLineEdit>
@@ -107,13 +108,63 @@ ReportChannel& installed()
     return *installedChannel;
 }
 
+// What the wizard edits. A fresh city writes page by page; an opened one collects its pages in
+// sheet and writes them aside at the finish; a continued one wrote back what its file held and
+// goes on page by page, its stopped page showing what the file holds of its list.
+struct CityEditing {
+    enum class Kind { Fresh, Opened, Continued };
+    Kind kind = Kind::Fresh;
+    CitySheet sheet;
+};
+
+CityEditing editing;
+
+bool opened()
+{
+    return editing.kind == CityEditing::Kind::Opened;
+}
+
+// The stored entries a list page starts with, and whether its file holds them already.
+template <class Entry>
+std::unique_ptr<EntryEditor<Entry>> listOf(Form& page, int page_, EntryWords words, std::vector<EntryField<Entry>> fields,
+                                           const std::vector<Entry>& stored)
+{
+    if (opened())
+        return std::make_unique<EntryEditor<Entry>>(page, std::move(words), std::move(fields), stored);
+    if (editing.kind == CityEditing::Kind::Continued && editing.sheet.pagesWritten + 1 == page_ && !stored.empty())
+        return std::make_unique<EntryEditor<Entry>>(page, std::move(words), std::move(fields), stored, Stored::Written);
+    return nullptr;
+}
+
+bool pagesLoadedAfterTheFirst()
+{
+    const FormRegistry& registry = FormRegistry::instance();
+    return registry.isLoaded(QStringLiteral("City2")) || registry.isLoaded(QStringLiteral("City3")) ||
+           registry.isLoaded(QStringLiteral("City4"));
+}
+
+const QString kBusy = QStringLiteral("Es ist noch eine Stadt in Bearbeitung. Stellen sie diese zuerst fertig oder schließen sie ihre Seite, "
+                                     "bevor sie eine neue Stadt beginnen.");
+
+// The user closed a page of an opened city: nothing was written, and page 1 goes too, so that a
+// later start cannot begin that file afresh by mistake.
+void abandonOpened(QWidget* page)
+{
+    const std::string file = editing.sheet.fileName + ".txt";
+    editing = {};
+    inform(page,
+           QStringLiteral("Die Stadt wurde nicht fertiggestellt. Die Datei „%1“ bleibt, wie sie war; die Änderungen sind verworfen.")
+               .arg(shownFileName(file)),
+           kTitle);
+    forms::unload(QStringLiteral("City"));
+}
+
 Wizard cityWizard(ReportChannel& channel)
 {
     return Wizard{channel,
                   [](ReportChannel& open) { CityReport{open}.abandon(); },
                   kTitle,
-                  QStringLiteral("Es ist noch eine Stadt in Bearbeitung. Stellen sie diese zuerst fertig oder schließen sie ihre Seite, "
-                                 "bevor sie eine neue Stadt beginnen."),
+                  kBusy,
                   QStringLiteral("\n\nDie Stadt wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war.")};
 }
 
@@ -179,6 +230,21 @@ City::City(ReportChannel& channel)
 
 void City::Command1_Click()
 {
+    if (opened()) {
+        // Page 1 brought up again while the opened city is on a later page.
+        if (pagesLoadedAfterTheFirst()) {
+            warn(this, kBusy, kTitle);
+            return;
+        }
+        if (!mayReplace(this, wizard_.channel(), textOf(ui_.Text3), ReportKind::City, kTitle))
+            return;
+        editing.sheet.name = textOf(ui_.Text1);
+        editing.sheet.inhabitants = textOf(ui_.Text2);
+        editing.sheet.fileName = textOf(ui_.Text3);
+        forms::open(QStringLiteral("City2"));
+        forms::hide(formName());
+        return;
+    }
     // A report in progress is refused by the start itself; nothing is replaced then.
     if (!wizard_.inProgress() && !mayReplace(this, wizard_.channel(), textOf(ui_.Text3), ReportKind::City, kTitle))
         return;
@@ -186,29 +252,53 @@ void City::Command1_Click()
         this, [&](CityReport& report) { report.begin(textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3)); }, QStringLiteral("City2"));
 }
 
+void City::Form_Unload(bool&)
+{
+    // Closed before its Ok: an opened city ends here, nothing written.
+    if (opened())
+        editing = {};
+}
+
 City2::City2(ReportChannel& channel)
     : Form(pageWindow("City2", 4680, 3600), kPage2), wizard_(cityWizard(channel)), ui_(Controls::of(*this))
 {
     connect(ui_.Command1, &QPushButton::clicked, this, &City2::Command1_Click);
     connect(ui_.Command2, &QPushButton::clicked, this, &City2::Command2_Click);
+    temples_ = listOf<CityTemple>(*this, 2, {"Tempel", "Neuer Tempel", "Voriger Tempel", "Nächster Tempel", "Tempel entfernen"},
+                                  {{ui_.Text1, &CityTemple::deity},
+                                   {ui_.Text2, &CityTemple::size},
+                                   {ui_.Text3, &CityTemple::splendour},
+                                   {ui_.Text4, &CityTemple::consecrated}},
+                                  editing.sheet.temples);
 }
 
 void City2::Command1_Click()
 {
     const CityTemple temple{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text4)};
-    if (wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.addTemple(temple); }))
-        inform(this, QStringLiteral("Tempel erfolgreich hinzugefügt !!!"), kTitle);
+    if (!opened() && !wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.addTemple(temple); }))
+        return;
+    if (temples_)
+        temples_->add();
+    inform(this, QStringLiteral("Tempel erfolgreich hinzugefügt !!!"), kTitle);
 }
 
 void City2::Command2_Click()
 {
-    if (!wizard_.writeBlock<CityReport>(this, [](CityReport& report) { report.endTemples(); }))
+    if (opened()) {
+        editing.sheet.temples = temples_->entries();
+    } else if (!wizard_.writeBlock<CityReport>(this, [](CityReport& report) { report.endTemples(); })) {
         return;
+    }
     Wizard::turnPage(this, QStringLiteral("City3"));
 }
 
 void City2::Form_Unload(bool&)
 {
+    if (opened()) {
+        abandonOpened(this);
+        return;
+    }
+    editing = {};
     wizard_.abandon(this);
 }
 
@@ -217,25 +307,44 @@ City3::City3(ReportChannel& channel)
 {
     connect(ui_.Command1, &QPushButton::clicked, this, &City3::Command1_Click);
     connect(ui_.Command2, &QPushButton::clicked, this, &City3::Command2_Click);
+    // Text5 stands under "Spezielle Informationen:", Text4 under "Namen der Angestellten:".
+    businesses_ = listOf<CityBusiness>(*this, 3,
+                                       {"Betrieb", "Neuer Betrieb", "Voriger Betrieb", "Nächster Betrieb", "Betrieb entfernen"},
+                                       {{ui_.Text1, &CityBusiness::kind},
+                                        {ui_.Text2, &CityBusiness::quality},
+                                        {ui_.Text3, &CityBusiness::price},
+                                        {ui_.Text5, &CityBusiness::specialInfo},
+                                        {ui_.Text4, &CityBusiness::employees}},
+                                       editing.sheet.businesses);
 }
 
 void City3::Command1_Click()
 {
-    // Text5 stands under "Spezielle Informationen:", Text4 under "Namen der Angestellten:".
     const CityBusiness business{textOf(ui_.Text1), textOf(ui_.Text2), textOf(ui_.Text3), textOf(ui_.Text5), textOf(ui_.Text4)};
-    if (wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.addBusiness(business); }))
-        inform(this, QStringLiteral("Betrieb / Dienstleistung erfolgreich hinzugefügt !!!"), kTitle);
+    if (!opened() && !wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.addBusiness(business); }))
+        return;
+    if (businesses_)
+        businesses_->add();
+    inform(this, QStringLiteral("Betrieb / Dienstleistung erfolgreich hinzugefügt !!!"), kTitle);
 }
 
 void City3::Command2_Click()
 {
-    if (!wizard_.writeBlock<CityReport>(this, [](CityReport& report) { report.endBusinesses(); }))
+    if (opened()) {
+        editing.sheet.businesses = businesses_->entries();
+    } else if (!wizard_.writeBlock<CityReport>(this, [](CityReport& report) { report.endBusinesses(); })) {
         return;
+    }
     Wizard::turnPage(this, QStringLiteral("City4"));
 }
 
 void City3::Form_Unload(bool&)
 {
+    if (opened()) {
+        abandonOpened(this);
+        return;
+    }
+    editing = {};
     wizard_.abandon(this);
 }
 
@@ -243,6 +352,14 @@ City4::City4(ReportChannel& channel)
     : Form(pageWindow("City4", 4680, 6810), kPage4), wizard_(cityWizard(channel)), ui_(Controls::of(*this))
 {
     connect(ui_.Command1, &QPushButton::clicked, this, &City4::Command1_Click);
+    if (opened()) {
+        const CitySpecials& s = editing.sheet.specials;
+        QLineEdit* const boxes[] = {ui_.Text1, ui_.Text2, ui_.Text3, ui_.Text4, ui_.Text5, ui_.Text6, ui_.Text7, ui_.Text8, ui_.Text9, ui_.Text10};
+        const std::string* const texts[] = {&s.location, &s.ruler, &s.crime, &s.mainIndustry, &s.wealth, &s.fortification,
+                                            &s.races, &s.particulars, &editing.sheet.authorFirstName, &editing.sheet.authorLastName};
+        for (std::size_t i = 0; i < std::size(boxes); ++i)
+            fillBox(boxes[i], *texts[i]);
+    }
 }
 
 void City4::Command1_Click()
@@ -251,8 +368,29 @@ void City4::Command1_Click()
                                 textOf(ui_.Text5), textOf(ui_.Text6), textOf(ui_.Text7), textOf(ui_.Text8)};
     const std::string firstName = textOf(ui_.Text9);
     const std::string lastName = textOf(ui_.Text10);
-    if (!wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.finish(specials, firstName, lastName); }))
-        return;
+    if (opened()) {
+        CitySheet sheet = editing.sheet;
+        sheet.specials = specials;
+        sheet.authorFirstName = firstName;
+        sheet.authorLastName = lastName;
+        sheet.pagesWritten = 4;
+        // A file changed behind the wizard's back since it was opened is replaced only on Ja.
+        if (!mayReplace(this, installed(), sheet.fileName, ReportKind::City, kTitle))
+            return;
+        // Written aside and put in place at once, as a one-click editor saves: a failure leaves the
+        // file as it was and the page open to try again.
+        if (!writeOrWarn(this, kTitle, [&] {
+                ReportChannel aside(ReportChannel::Mode::Replace, installed().heldFiles());
+                writeCityReport(aside, sheet);
+                installed().remember(aside.lastFile());
+            }))
+            return;
+        editing = {};
+    } else {
+        if (!wizard_.writeBlock<CityReport>(this, [&](CityReport& report) { report.finish(specials, firstName, lastName); }))
+            return;
+        editing = {};
+    }
     inform(this, QStringLiteral("Ihre Stadt wurde erfolgreich gespeichert"), kTitle);
     forms::unload(QStringLiteral("City"));
     forms::unload(QStringLiteral("City4"));
@@ -260,8 +398,61 @@ void City4::Command1_Click()
 
 void City4::Form_Unload(bool&)
 {
+    if (opened()) {
+        abandonOpened(this);
+        return;
+    }
+    editing = {};
     // After the finish the report is closed already and this does nothing.
     wizard_.abandon(this);
+}
+
+bool openCityReport(QWidget* window, const CitySheet& sheet)
+{
+    FormRegistry& registry = FormRegistry::instance();
+    if (installed().isOpen() || opened() || pagesLoadedAfterTheFirst()) {
+        warn(window, kBusy, kTitle);
+        return false;
+    }
+    const QString file = QStringLiteral("„%1“").arg(shownFileName(sheet.fileName + ".txt"));
+    // A hidden page 1 holds what an abandoned report wrote already; only one on screen can hold
+    // what the user typed and nothing saved.
+    if (City* first = registry.find<City>(QStringLiteral("City"));
+        first && first->isVisible() && !(first->ui().Text1->text().isEmpty() && first->ui().Text2->text().isEmpty() && first->ui().Text3->text().isEmpty()) &&
+        !ask(window,
+             QStringLiteral("Im Fenster VSK-City gibt es Eingaben, die noch nicht gespeichert sind. Sollen sie verworfen werden, um die "
+                            "Datei %1 zu öffnen?")
+                 .arg(file),
+             kTitle))
+        return false;
+    if (sheet.finished()) {
+        editing = {CityEditing::Kind::Opened, sheet};
+        registry.unload(QStringLiteral("City"));
+        auto* first = static_cast<City*>(registry.open(QStringLiteral("City")));
+        fillBox(first->ui().Text1, sheet.name);
+        fillBox(first->ui().Text2, sheet.inhabitants);
+        fillBox(first->ui().Text3, sheet.fileName);
+        return true;
+    }
+    if (!ask(window,
+             QStringLiteral("Die Stadt in der Datei %1 ist nicht fertiggestellt: sie endet nach Seite %2 des Assistenten. Soll sie "
+                            "fortgesetzt werden?\n\nWas die Datei enthält, bleibt darin; die übrigen Seiten schreiben weiter, als wäre "
+                            "sie nie unterbrochen worden.")
+                 .arg(file)
+                 .arg(sheet.pagesWritten),
+             kTitle))
+        return false;
+    // What the file holds is written back as the wizard wrote it, and the wizard goes on from there.
+    if (!writeOrWarn(window, kTitle, [&] { CityReport{installed()}.resume(sheet); }))
+        return false;
+    editing = {CityEditing::Kind::Continued, sheet};
+    registry.unload(QStringLiteral("City"));
+    auto* first = static_cast<City*>(registry.load(QStringLiteral("City")));
+    fillBox(first->ui().Text1, sheet.name);
+    fillBox(first->ui().Text2, sheet.inhabitants);
+    fillBox(first->ui().Text3, sheet.fileName);
+    registry.open(QStringLiteral("City%1").arg(sheet.pagesWritten + 1));
+    return true;
 }
 
 void setCityChannel(ReportChannel* channel)

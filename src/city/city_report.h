@@ -68,6 +68,8 @@ public:
     void begin(const std::string& name, const std::string& inhabitants, const std::string& baseName);
     // OPENS the channel on sheet.fileName and writes what the sheet holds written, as the
     // wizard wrote it: a city that stopped goes on with the operations of the page after.
+    // On a Replace channel the whole report is written aside: finish puts it in place, abandon
+    // leaves the file as it was.
     void resume(const CitySheet& sheet);
     void addTemple(const CityTemple& temple);
     void endTemples();

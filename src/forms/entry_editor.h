@@ -16,6 +16,13 @@
 
 namespace vsk::forms {
 
+// A box filled by the code shows the start of its text, as a typed one does once the focus leaves.
+inline void fillBox(QLineEdit* box, const std::string& text)
+{
+    box->setText(QString::fromStdString(text));
+    box->setCursorPosition(0);
+}
+
 // One box of a list page and the entry's field it holds.
 template <class Entry>
 struct EntryField {
@@ -98,9 +105,7 @@ private:
         filling_ = true;
         const Entry& shown = list_.shown();
         for (const EntryField<Entry>& f : fields_) {
-            f.box->setText(QString::fromStdString(shown.*f.field));
-            // A filled box shows the start of its text, as a typed one does once the focus leaves.
-            f.box->setCursorPosition(0);
+            fillBox(f.box, shown.*f.field);
             f.box->setReadOnly(list_.isFixed());
         }
         filling_ = false;

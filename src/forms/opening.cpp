@@ -133,6 +133,12 @@ bool hasUnsavedChanges(const QWidget* window)
     return saved.isValid() && saved.toStringList() != valuesOf(window);
 }
 
+void showStartOfEveryBox(QWidget* window)
+{
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        box->setCursorPosition(0);
+}
+
 bool mayEndProgram(QWidget* parent, const QString& except)
 {
     FormRegistry& registry = FormRegistry::instance();

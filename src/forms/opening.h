@@ -29,6 +29,10 @@ void acceptFileDrops(QWidget* window);
 void markUnchanged(QWidget* window);
 bool hasUnsavedChanges(const QWidget* window);
 
+// Every one-line box of window shows the start of its text, as a box does that was filled and left:
+// after a report is loaded, a narrow box would show the end of a long text.
+void showStartOfEveryBox(QWidget* window);
+
 // The program is about to end: every visible editor but those titled except that holds unsaved
 // changes is named in a question, and true comes back when there is none or the user answers Ja.
 bool mayEndProgram(QWidget* parent, const QString& except = {});

@@ -1,5 +1,7 @@
 #include "forms/wizard.h"
 
+#include "forms/opening.h"
+
 namespace vsk::forms {
 
 Wizard::Wizard(ReportChannel& reportChannel, Abandon abandonReport, QString title, QString busyText, QString abandonedNote)
@@ -21,6 +23,11 @@ void Wizard::turnPage(Form* page, const QString& next)
     const QString name = page->formName();
     forms::open(next);
     forms::unload(name);
+}
+
+void Wizard::written(Form* page)
+{
+    markUnchanged(page);
 }
 
 void Wizard::abandonAfter(Form* page, const ReportError& error) const

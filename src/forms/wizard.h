@@ -49,6 +49,7 @@ public:
         try {
             Report report{channel()};
             write(report);
+            written(page);
             return true;
         } catch (const ReportError& error) {
             abandonAfter(page, error);
@@ -64,6 +65,8 @@ public:
 
 private:
     void abandonAfter(Form* page, const ReportError& error) const;
+    // What the page holds is in the file now: nothing of it is lost when the program ends.
+    static void written(Form* page);
 
     ReportChannel& channel_;
     Abandon abandon_;

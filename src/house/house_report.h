@@ -60,6 +60,8 @@ public:
     void begin(const std::string& baseName);
     // OPENS the channel on sheet.fileName and writes what the sheet holds written, as the
     // wizard wrote it: a building that stopped goes on with the operations of the page after.
+    // On a Replace channel the whole report is written aside: finish puts it in place, abandon
+    // leaves the file as it was.
     void resume(const HouseSheet& sheet);
     void writeGeneral(const HouseGeneral& general);
     // Ends with the heading of the room list.

@@ -107,6 +107,9 @@ public:
 
     bool isOpen() const { return direct_ || replacement_; }
     Mode mode() const { return mode_; }
+    // The set this channel belongs to: a report written aside on it (a wizard editing an opened
+    // report) is refused a file that another channel holds, as this one is.
+    HeldFiles& heldFiles() const { return held_; }
     // The file name of the open report ("" when closed).
     const std::string& fileName() const { return fileName_; }
 

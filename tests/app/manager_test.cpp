@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSet>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 
 #include "app/application.h"
 #include "app/manager.h"
+#include "city/city_pages.h"
 #include "creature/creatures.h"
 #include "app_test.h"
 #include "forms/widgets.h"
@@ -359,6 +361,23 @@ TEST_F(ManagerTest, QuitNamesTheEditorsHoldingUnsavedValuesFirst)
         }
     }
 
+    // The launcher's close box ends nothing while an editor is open: no question, the editor stays.
+    {
+        recorder_.clear();
+        forms::FormRegistry::instance().resetEnding();
+        const int quitsBefore = quitCount();
+        auto* weapon = qobject_cast<Armory*>(forms::open("Armory"));
+        weapon->ui().name->setText(QStringLiteral("Langschwert"));
+        openManager()->close();
+        EXPECT_TRUE(recorder_.questions().empty());
+        EXPECT_TRUE(messages().empty());
+        EXPECT_EQ(quitCount(), quitsBefore);
+        EXPECT_TRUE(weapon->isVisible());
+        EXPECT_EQ(weapon->ui().name->text(), QStringLiteral("Langschwert"));
+        forms::FormRegistry::instance().discardAll();
+        settle();
+    }
+
     // A value typed and taken back again, or one saved, is nothing to lose: no question.
     recorder_.clear();
     forms::FormRegistry::instance().resetEnding();
@@ -371,6 +390,40 @@ TEST_F(ManagerTest, QuitNamesTheEditorsHoldingUnsavedValuesFirst)
     QTest::mouseClick(creature->ui().save, Qt::LeftButton);
     recorder_.clear();
     QTest::mouseClick(openManager()->button("Command3"), Qt::LeftButton);
+    EXPECT_TRUE(recorder_.questions().empty());
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, farewell);
+    settle();
+}
+
+// A wizard's page holds nothing unsaved once its block is written, though its boxes stay filled
+// for the next entry; a temple typed and not added is unsaved.
+TEST_F(ManagerTest, QuitCountsAWizardPageUnsavedOnlyUntilItsBlockIsWritten)
+{
+    defineCityForms();
+    forms::Form* first = forms::open("City");
+    first->control<QLineEdit>("Text3")->setText(QStringLiteral("stadt"));
+    QTest::mouseClick(first->button("Command1"), Qt::LeftButton);
+    forms::Form* temples = forms::FormRegistry::instance().find("City2");
+    ASSERT_NE(temples, nullptr);
+    temples->control<QLineEdit>("Text1")->setText(QStringLiteral("Halle des Lichts"));
+    QTest::mouseClick(temples->button("Command1"), Qt::LeftButton);  // "Tempel hinzufügen"
+    ASSERT_EQ(informations(), 1);
+    ASSERT_EQ(temples->control<QLineEdit>("Text1")->text(), QStringLiteral("Halle des Lichts"));
+    recorder_.clear();
+
+    Manager* m = openManager();
+    // A value typed after the temple was added is unsaved; taken back, the page holds what is written.
+    temples->control<QLineEdit>("Text2")->setText(QStringLiteral("groß"));
+    recorder_.answer({false});
+    QTest::mouseClick(m->button("Command3"), Qt::LeftButton);
+    ASSERT_EQ(recorder_.questions().size(), 1u);
+    EXPECT_TRUE(recorder_.questions()[0].text.startsWith(QStringLiteral("Im Fenster VSK-City gibt es Änderungen")))
+        << recorder_.questions()[0].text.toStdString();
+    EXPECT_TRUE(messages().empty());
+    temples->control<QLineEdit>("Text2")->clear();
+    recorder_.clear();
+    QTest::mouseClick(m->button("Command3"), Qt::LeftButton);
     EXPECT_TRUE(recorder_.questions().empty());
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, farewell);

@@ -1,5 +1,12 @@
 // Opening saved reports again: the launcher's "Bericht öffnen…", dropped files and the same road
 // the command line takes; and the question before a file of another kind is replaced.
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <string>
 
@@ -245,7 +252,7 @@ TEST_F(ReportOpeningTest, AVeryLongDescriptionComesBackLineForLine)
 }
 
 // A file that cannot be opened: one warning naming it and why; no editor filled, none emptied.
-TEST_F(ReportOpeningTest, WhatIsNoWeaponOrCreatureReportIsRefusedAndTheFormStaysAsItWas)
+TEST_F(ReportOpeningTest, WhatIsNoReportIsRefusedAndTheFormStaysAsItWas)
 {
     const struct {
         const char* what;
@@ -253,9 +260,9 @@ TEST_F(ReportOpeningTest, WhatIsNoWeaponOrCreatureReportIsRefusedAndTheFormStays
         const char* reason;
     } cases[] = {
         {"a text of the user's own", [] { writeBytes("bericht.txt", "Einkaufsliste\r\nBrot\r\n"); },
-         "keinen Waffen- oder Kreaturenbericht"},
-        {"a city report", [] { writeBytes("bericht.txt", cityBanner() + "\r\n\r\n"); }, "einen Stadtbericht"},
-        {"a house report", [] { writeBytes("bericht.txt", houseBanner() + "\r\n"); }, "einen Gebäudebericht"},
+         "keinen Bericht der VSK-Utilities"},
+        {"a city report broken in its opening", [] { writeBytes("bericht.txt", cityBanner() + "\r\n\r\nUnsinn\r\n"); }, "Zeile 3"},
+        {"a house report broken after its banner", [] { writeBytes("bericht.txt", houseBanner() + "\r\nUnsinn\r\n"); }, "Zeile 2"},
         {"a weapon report broken after its banner", [] { writeBytes("bericht.txt", weaponBanner() + "\r\nUnsinn\r\n"); },
          "Zeile 2"},
         {"missing", [] {}, "existiert nicht"},
@@ -565,6 +572,23 @@ TEST_F(ReportOpeningTest, AnEditorShowingAFileChangedOnDiskAsksBeforeLoadingItAg
     }
 }
 
+#ifndef _WIN32
+// Changed and no longer readable: nothing is offered to load, the warning says why.
+TEST_F(ReportOpeningTest, AnEditorShowingAFileChangedAndUnreadableWarnsWithoutAQuestion)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    saveFullWeapon(QStringLiteral("axt"));
+    writeBytes("axt.txt", weaponBanner() + "\r\nanders\r\n");
+    ::chmod("axt.txt", 0200);
+    openReport(openForm("Manager"), QStringLiteral("axt.txt"));
+    ::chmod("axt.txt", 0600);
+    EXPECT_TRUE(recorder_.questions().empty());
+    ASSERT_NO_FATAL_FAILURE(expectOneWarning(QString::fromUtf8(appinfo::title), QStringLiteral("„axt.txt“"), QStringLiteral("Zugriff verweigert")));
+    EXPECT_EQ(armory()->ui().length->text(), QStringLiteral("120 cm"));
+}
+#endif
+
 // A save over a report that changed on disk since the editor read or wrote it asks first; Nein
 // writes nothing and keeps the form. A file now of another kind gets only its own question.
 TEST_F(ReportOpeningTest, ASaveOverAFileChangedOnDiskSinceAsksFirst)
@@ -699,6 +723,117 @@ TEST_F(ReportOpeningTest, AReportSavedWithoutANameOpensWithAnEmptyBoxAndBoxesSho
     EXPECT_EQ(folder_.entries(), std::vector<std::string>{".txt"});
     EXPECT_EQ(readBytes(".txt"), saved);
 }
+
+// The save of each editor and the start of each wizard, as the user clicks it, on name.
+struct Saver {
+    const char* what;
+    const char* title;
+    std::function<void(const QString& name)> click;
+    std::function<bool()> started;  // a wizard's report began
+};
+
+std::vector<Saver> everySave()
+{
+    return {
+        {"weapon", "VSK-Armory",
+         [](const QString& name) {
+             auto* form = qobject_cast<Armory*>(forms::open(QStringLiteral("Armory")));
+             form->ui().name->setText(QStringLiteral("Säbel"));
+             form->ui().fileName->setText(name);
+             QTest::mouseClick(form->ui().save, Qt::LeftButton);
+         },
+         [] { return false; }},
+        {"creature", "VSK-Creatures",
+         [](const QString& name) {
+             auto* form = qobject_cast<Creatures*>(forms::open(QStringLiteral("Creatures")));
+             form->ui().name->setText(QStringLiteral("Bär"));
+             form->ui().fileName->setText(name);
+             QTest::mouseClick(form->ui().save, Qt::LeftButton);
+         },
+         [] { return false; }},
+        {"city", "VSK-City",
+         [](const QString& name) {
+             auto* page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
+             page->ui().Text3->setText(name);
+             QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+         },
+         [] { return forms::FormRegistry::instance().isLoaded(QStringLiteral("City2")); }},
+        {"house", "VSK-House",
+         [](const QString& name) {
+             auto* page = qobject_cast<House*>(forms::open(QStringLiteral("House")));
+             page->ui().Text3->setText(name);
+             QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+         },
+         [] { return forms::FormRegistry::instance().isLoaded(QStringLiteral("House2")); }},
+    };
+}
+
+#ifdef _WIN32
+// A file another program holds without sharing it (a text editor, a virus scanner): the first
+// message is the one that says so, not the question about a file that cannot be read; the file
+// stays as it was, and once the other program lets go, the save goes through.
+TEST_F(ReportOpeningTest, AFileHeldByAnotherProgramGetsTheClearMessageFirst)
+{
+    const std::string kinds[] = {weaponBanner() + "\r\n", cityBanner() + "\r\nName der Stadt: Karvensee\r\n", "Notizen\r\n"};
+    for (const Saver& save : everySave()) {
+        for (const std::string& bytes : kinds) {
+            SCOPED_TRACE(std::string(save.what) + ": " + bytes.substr(0, 12));
+            TempFolder folder;
+            recorder_.clear();
+            writeBytes("Karvensee.txt", bytes);
+            const HANDLE other = CreateFileW(L"Karvensee.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(other, INVALID_HANDLE_VALUE) << GetLastError();
+            save.click(QStringLiteral("Karvensee"));
+            CloseHandle(other);
+            EXPECT_TRUE(recorder_.questions().empty());
+            ASSERT_NO_FATAL_FAILURE(expectOneWarning(QString::fromUtf8(save.title), QStringLiteral("Karvensee.txt"),
+                                                     QStringLiteral("Grund: Die Datei wird von einem anderen Programm benutzt.")));
+            EXPECT_FALSE(save.started());
+            EXPECT_EQ(readBytes("Karvensee.txt"), bytes);
+            EXPECT_EQ(folder.entries(), std::vector<std::string>{"Karvensee.txt"});
+            registry().discardAll();
+            channels().closeAll();
+        }
+    }
+    // Opened while held: the same reason.
+    TempFolder folder;
+    recorder_.clear();
+    writeBytes("Karvensee.txt", weaponBanner() + "\r\n");
+    const HANDLE other = CreateFileW(L"Karvensee.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    openReport(openForm("Manager"), QStringLiteral("Karvensee.txt"));
+    CloseHandle(other);
+    ASSERT_NO_FATAL_FAILURE(expectOneWarning(QString::fromUtf8(appinfo::title), QStringLiteral("„Karvensee.txt“"),
+                                             QStringLiteral("Grund: Die Datei wird von einem anderen Programm benutzt.")));
+    EXPECT_FALSE(isLoaded("Armory"));
+}
+#else
+// A file that cannot be read for want of rights: what it holds is unknown, so the user decides.
+TEST_F(ReportOpeningTest, AFileThatCannotBeReadKeepsItsQuestion)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    for (const Saver& save : everySave()) {
+        SCOPED_TRACE(save.what);
+        TempFolder folder;
+        recorder_.clear();
+        writeBytes("Karvensee.txt", "Notizen\r\n");
+        ::chmod("Karvensee.txt", 0200);
+        recorder_.answer({false});
+        save.click(QStringLiteral("Karvensee"));
+        ASSERT_EQ(recorder_.questions().size(), 1u);
+        EXPECT_EQ(recorder_.questions()[0].title, QString::fromUtf8(save.title));
+        EXPECT_TRUE(recorder_.questions()[0].text.contains(QStringLiteral("lässt sich aber nicht lesen: Zugriff verweigert")))
+            << recorder_.questions()[0].text.toStdString();
+        EXPECT_TRUE(recorder_.questions()[0].text.endsWith(QStringLiteral("Ersetzen?")));
+        EXPECT_TRUE(messages().empty());
+        EXPECT_FALSE(save.started());
+        ::chmod("Karvensee.txt", 0600);
+        EXPECT_EQ(readBytes("Karvensee.txt"), "Notizen\r\n");
+        registry().discardAll();
+        channels().closeAll();
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace vsk::test

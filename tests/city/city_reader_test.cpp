@@ -245,3 +245,34 @@ TEST(CityReader, TakesWhatTextEditorsMakeOfAReport)
         }
     }
 }
+
+// An opened city edited aside: resumed on a one-click channel, the file stays as it was until
+// the finish puts the whole new report in place; abandoned, it stays as it was.
+TEST(CityReader, ResumedAsideReplacesTheFileOnlyAtTheFinish)
+{
+    TempFolder folder;
+    const std::string stopped = fileOf(kOpening + kPraios);
+    for (const bool finish : {false, true}) {
+        SCOPED_TRACE(finish ? "finished" : "abandoned");
+        writeBytes("stadt.txt", stopped);
+        CitySheet read = vsk::readCityReport(readBytes("stadt.txt"));
+        read.fileName = "stadt";
+        vsk::HeldFiles held;
+        vsk::ReportChannel channel(vsk::ReportChannel::Mode::Replace, held);
+        vsk::CityReport report(channel);
+        report.resume(read);
+        report.addTemple(CityTemple{"Praios", "groß", "prächtig", "Alrik"});
+        report.endTemples();
+        EXPECT_EQ(readBytes("stadt.txt"), stopped);
+        if (!finish) {
+            report.abandon();
+            EXPECT_EQ(readBytes("stadt.txt"), stopped);
+            EXPECT_EQ(folder.entries(), std::vector<std::string>{"stadt.txt"});
+            continue;
+        }
+        report.endBusinesses();
+        report.finish(vsk::CitySpecials{"Am Fluss", "Graf", "niedrig", "Handel", "hoch", "Mauer", "Menschen", "Markt"}, "Anna", "Maria");
+        EXPECT_EQ(readBytes("stadt.txt"), fileOf(kOpening + kPraios + kPraios + kTemplesEnd + kBusinessesEnd + kClosing));
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"stadt.txt"});
+    }
+}

@@ -137,7 +137,7 @@ TEST(CommandLine, EveryArgumentThatIsNoOptionIsAReportToOpen)
 TEST(CommandLine, HelpNamesTheReportsItOpens)
 {
     const QString text = read({"--help"}).standardOutput;
-    EXPECT_TRUE(text.contains(QStringLiteral("Jeder genannte BERICHT, ein gespeicherter Waffen- oder Kreaturenbericht,"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Jeder genannte BERICHT, ein gespeicherter Bericht eines der vier Editoren,"))) << text.toStdString();
 }
 
 }  // namespace

@@ -89,6 +89,10 @@ CTL = {
     "City2.Command1": ((0, 120), (0, 2760), 4335, 255),
     "City2.Command2": ((0,), (3240,), 4695, 315),
     "City3.Text1": ((0, 120), (0, 600), 4335, 285),
+    "City3.Text2": ((0, 120), (0, 1200), 4335, 285),
+    "City3.Text3": ((0, 120), (0, 1800), 4335, 285),
+    "City3.Text5": ((0, 120), (0, 2400), 4335, 285),
+    "City3.Text4": ((0, 120), (0, 3000), 4335, 285),
     "City3.Command1": ((0, 120), (0, 3360), 4335, 255),
     "City3.Command2": ((0,), (3840,), 4575, 255),
     "City4.Text1": ((0, 120), (0, 600), 4335, 285),
@@ -106,6 +110,15 @@ CTL = {
     "House4.Command1": ((0, 120), (0, 2760), 4455, 255),
     "House4.Command2": ((0,), (3240,), 4695, 255),
 }
+
+# The strip under a list page of an opened report: "<", ">", "Entfernen" across the page's width,
+# just below its client area (forms/entry_strip.cpp).
+STRIP_HEIGHT = 420
+LIST_PAGES = {"City2": (4680, 3600), "City3": (4680, 4140), "House4": (4680, 3570)}
+for _page, (_width, _height) in LIST_PAGES.items():
+    CTL[f"{_page}.EntryPrevious"] = ((0,), (_height, 60), 450, 315)
+    CTL[f"{_page}.EntryNext"] = ((_width - 900 - 60 - 450,), (_height, 60), 450, 315)
+    CTL[f"{_page}.EntryRemove"] = ((_width - 900,), (_height, 60), 900, 315)
 
 
 def client_px(width, height):
@@ -126,6 +139,10 @@ PAGE_SIZES = {
     ("VSK-House", client_px(4680, 3570)): "House4",
 }
 SIZE_OF = {form: size for (_, size), form in PAGE_SIZES.items()}
+# A list page that holds stored entries is taller by its strip.
+OPENED_SIZE_OF = {page: (px(w), px(h) + px(STRIP_HEIGHT)) for page, (w, h) in LIST_PAGES.items()}
+for _page, _size in OPENED_SIZE_OF.items():
+    PAGE_SIZES[("VSK-City" if _page.startswith("City") else "VSK-House", _size)] = _page
 LAUNCHER_CLIENT = client_px(7305, 7080)
 
 

@@ -68,7 +68,7 @@ class Worker:
         self.work = make_workdir("vsk-robust.")
         self.cwd = os.path.join(self.work, "cwd")
         self.session = XSession(self.work, **session_options(args.program))
-        self.hands = Driver(self.session, self.rng)
+        self.hands = Driver(self.session, self.rng, self.cwd)
         self.program = program_class(args.program)(args.program, self.session, self.cwd, self.work,
                                                    os.path.join(self.work, "program.log"))
         # With a fixed keymap (Wine) random text loses what the layout lacks; some characters are
@@ -82,6 +82,7 @@ class Worker:
         self.done = 0
         self.restarts = 0
         self.reports = 0
+        self.neins = 0  # warning boxes answered otherwise than Ja, files checked unchanged
         self.visits = {}
         self.timing = {}
         self.ends = {}
@@ -210,6 +211,7 @@ class Worker:
         if self.closes_launcher(action):
             self.launcher_closed_by = index
         self.last_starts = [self.last_starts[1], time.time_ns()]
+        kept = inv.files_before_a_nein(self, action, windows)
         performed = time.monotonic()
         skipped = action.perform(self.hands, windows)
         answered = time.monotonic()
@@ -224,6 +226,8 @@ class Worker:
                   + " -> " + ", ".join(forms.form_of(w) or w.title for w in windows)
                   + f" ({performed:.2f} s to do, {answered:.2f} s to answer)", flush=True)
         self.forms_earlier = forms_before
+        if kept is not None:
+            inv.nein_changes_no_file(self, kept)
         inv.confirmation_only_for_complete_report(self, windows, index)
         for check in inv.AFTER_EVERY_ACTION:
             check(self)
@@ -332,7 +336,7 @@ def worker_main(args):
     w = Worker(args, args.seed, args.actions, args.out)
     fault = w.run(replay)
     result = {"seed": args.seed, "actions": w.done, "seconds": round(w.elapsed, 1), "restarts": w.restarts,
-              "reports": w.reports, "fault": fault, "long_waits": w.long_waits,
+              "reports": w.reports, "neins": w.neins, "fault": fault, "long_waits": w.long_waits,
               "longest_wait": [round(w.longest_wait[0], 1), round(w.longest_wait[1], 1), w.longest_wait[2]],
               "windows": w.visits, "ends": w.ends,
               "slowest": sorted(([k, v[0], round(v[1], 1), round(v[2], 2)] for k, v in w.timing.items()),
@@ -550,7 +554,8 @@ def main():
         ends = ", ".join(f"{v} {k}" for k, v in sorted(result.get("ends", {}).items())) or "none"
         print(f"robust: program {n} (seed {wseed}): {result['actions']} actions in {result['seconds']} s "
               f"({rate:.1f}/s), ends by design: {ends}; "
-              f"{result.get('reports', 0)} confirmed reports checked", flush=True)
+              f"{result.get('reports', 0)} confirmed reports checked, "
+              f"{result.get('neins', 0)} answers without Ja that kept every file", flush=True)
         waited, cpu, at = result.get("longest_wait", [0, 0, -1])
         if waited >= 1:
             print(f"robust:   longest wait for an answer: {waited} s after action {at}, "

@@ -3,7 +3,9 @@
 # it sees. An action list (actions.jsonl) holds one action a line as {"do": kind, ...its fields}.
 
 import dataclasses
+import os
 import random
+import stat
 import struct
 import zlib
 from dataclasses import dataclass
@@ -94,9 +96,10 @@ class Driver:
     """The hands of the random user: the X session and the run's random numbers (an action list
     written before a title screen's button was recorded chooses it as the run would have)."""
 
-    def __init__(self, session, rng):
+    def __init__(self, session, rng, cwd=None):
         self.session = session
         self.rng = rng
+        self.cwd = cwd  # the program's working folder, which an Edit changes behind its back
 
     @staticmethod
     def find(windows, form):
@@ -299,6 +302,88 @@ class Answer(Action):
 
 
 @dataclass
+class Yes(Action):
+    """The newest question answered Ja, by its access key (on any other box the key does nothing)."""
+    do: ClassVar[str] = "yes"
+
+    def perform(self, d, windows):
+        boxes = [w for w in windows if forms.form_of(w) == "MessageBox"]
+        if not boxes:
+            return "no message box"
+        d.session.activate(boxes[-1].id)
+        d.session.key("alt+j")
+
+
+@dataclass
+class Reopen(Action):
+    """The launcher's "Bericht öffnen…" (Ctrl+O) with a name typed into its dialog and Return; what
+    the dialog or the program then shows is answered by the actions that follow."""
+    do: ClassVar[str] = "reopen"
+    name: str
+
+    def perform(self, d, windows):
+        launcher = d.find(windows, "Manager")
+        if launcher is None:
+            return "no launcher"
+        d.session.activate(launcher.id)
+        d.session.key("ctrl+o")
+        d.session.type_text(self.name, delay=6)
+        d.session.key("Return")
+
+
+def held_open(path):
+    """Some process has the file at PATH open (the program, under Wine too)."""
+    try:
+        st = os.stat(path)
+    except OSError:
+        return False
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        folder = f"/proc/{pid}/fd"
+        try:
+            fds = os.listdir(folder)
+        except OSError:
+            continue
+        for fd in fds:
+            try:
+                other = os.stat(os.path.join(folder, fd))
+            except OSError:
+                continue
+            if (other.st_dev, other.st_ino) == (st.st_dev, st.st_ino):
+                return True
+    return False
+
+
+EDIT_LINE = "Von Hand ergänzt\r\n".encode("cp1252")
+
+
+@dataclass
+class Edit(Action):
+    """A report in the working folder changed behind the program's back, as a text editor would
+    save it: a line put in after its first one, so that it stays a report."""
+    do: ClassVar[str] = "edit"
+    name: str
+
+    def perform(self, d, windows):
+        path = os.path.join(d.cwd, self.name)
+        try:
+            if not stat.S_ISREG(os.lstat(path).st_mode):
+                return "no plain file"
+            with open(path, "rb") as f:
+                data = f.read()
+        except OSError:
+            return "no such file"
+        first = data.find(b"\r\n")
+        if first < 0:
+            return "no report"
+        if held_open(path):
+            # A wizard writing into it: a text editor's save would cut into its lines (a fault of
+            # the user, not of the program).
+            return "held open"
+        with open(path, "wb") as f:
+            f.write(data[:first + 2] + EDIT_LINE + data[first + 2:])
+
+
+@dataclass
 class OnForm(Action):
     """An action on one form's window (the newest of that form)."""
     form: str
@@ -426,13 +511,15 @@ class RandomUser:
         rng = self.rng
         boxes = [w for w in windows if forms.form_of(w) == "MessageBox"]
         if boxes and rng.random() < 0.75:
-            return self.answer()
+            # Ja only where a question may be: the box's own key does nothing on any other.
+            return Yes() if rng.random() < 0.15 else self.answer()
         others = [w for w in windows if forms.form_of(w) not in (None, "MessageBox")]
         form_list = [forms.form_of(w) for w in others]
         editing = [w for w in others if forms.form_of(w) not in ("Manager", "Titel", "Infos")]
         # Towards the editors: a launcher alone opens a tool, a title screen starts it.
         weights = {"open": 8, "title": 6, "about": 2, "quit": 1.5, "click": 25, "context": 2, "wheel": 6,
-                   "type": 20, "key": 15, "altf4": 3, "closebox": 2, "clip": 7, "paste": 10, "fill": 0, "press": 0}
+                   "type": 20, "key": 15, "altf4": 3, "closebox": 2, "clip": 7, "paste": 10, "fill": 0, "press": 0,
+                   "reopen": 2, "edit": 2}
         if editing:
             weights.update(fill=18, press=7)
         if any(forms.form_of(w)[:4] in ("City", "Hous") for w in editing):
@@ -452,6 +539,10 @@ class RandomUser:
             return About(how=rng.choice(["ctrl+u", "menu"]))
         if roll == "quit":
             return Quit(how=rng.choice(["ctrl+q", "button", "menu"]))
+        if roll == "reopen" and "Manager" in form_list:
+            return Reopen(name=rng.choice(self.names) + rng.choice([".txt", ".txt", ""]))
+        if roll == "edit":
+            return Edit(name=rng.choice(self.names) + ".txt")
         if roll == "type":
             return Type(text=self.text())
         if roll == "key":

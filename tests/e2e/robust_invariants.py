@@ -152,6 +152,45 @@ def no_sanitizer_report(run):
         raise Fault(f"sanitizer report in the program's output: {report}")
 
 
+# Answers that are Nein on a question (its default and its Escape) and OK on any other box.
+NO_ANSWERS = ("Return", "Escape", "closebox")
+
+
+def every_file(run):
+    """The bytes of every plain file under the working folder."""
+    found = {}
+    for folder, dirs, names in os.walk(run.cwd):
+        for name in names:
+            path = os.path.join(folder, name)
+            try:
+                if stat.S_ISREG(os.lstat(path).st_mode):
+                    with open(path, "rb") as f:
+                        found[os.path.relpath(path, run.cwd)] = f.read()
+            except OSError:
+                continue
+    return found
+
+
+def files_before_a_nein(run, action, windows):
+    """The folder's files when ACTION answers a box with the warning sign (a question, or a
+    warning) otherwise than Ja; else None."""
+    if action.do != "answer" or action.how not in NO_ANSWERS:
+        return None
+    boxes = [w for w in windows if forms.form_of(w) == "MessageBox"]
+    if not boxes or run.seen_boxes.get(boxes[-1].id) != "warning":
+        return None
+    return every_file(run)
+
+
+def nein_changes_no_file(run, before):
+    """A question answered Nein (or a warning closed) leaves every file byte for byte as it was."""
+    after = every_file(run)
+    changed = sorted(name for name in set(before) | set(after) if before.get(name) != after.get(name))
+    if changed:
+        raise Fault("a question answered Nein (or a warning closed) changed files: " + ", ".join(changed))
+    run.neins += 1
+
+
 # Checked after every action, in this order, once the program has answered.
 AFTER_EVERY_ACTION = (every_report_well_formed, no_temporary_file_left, no_sanitizer_report)
 

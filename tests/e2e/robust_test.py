@@ -76,6 +76,9 @@ class ActionLists(unittest.TestCase):
         '{"do": "context", "form": "Armory", "at": [1, 2], "entry": -1}',
         '{"do": "fill", "form": "City", "at": [156, 97], "over": false, "text": "中文"}',
         '{"do": "click", "form": "Manager", "at": [3, -4], "button": 1, "repeat": 2}',
+        '{"do": "yes"}',
+        '{"do": "reopen", "name": "vorhanden.txt"}',
+        '{"do": "edit", "name": "Bärenbeißer.txt"}',
     ]
 
     def test_every_kind_reads_and_writes_unchanged(self):
@@ -88,6 +91,75 @@ class ActionLists(unittest.TestCase):
         with self.assertRaises(ValueError):
             Action.from_json({"do": "dance"})
 
+
+
+class NeinKeepsFiles(unittest.TestCase):
+    """A question answered Nein, or a warning closed: every file byte for byte as before."""
+
+    def setUp(self):
+        import tempfile
+        self.folder = tempfile.TemporaryDirectory()
+        self.run_ = types.SimpleNamespace(cwd=self.folder.name, seen_boxes={7: "warning", 8: "info"}, neins=0)
+        with open(os.path.join(self.folder.name, "a.txt"), "wb") as f:
+            f.write(b"REPORT\r\n")
+        os.mkfifo(os.path.join(self.folder.name, "fifo.txt"))
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def box(self, wid):
+        return types.SimpleNamespace(id=wid, title="VSK-Armory", dialog=True, transient_for=1, width=300, height=100)
+
+    def test_only_a_no_on_a_box_with_the_warning_sign_is_judged(self):
+        answer = Action.from_json
+        cases = [
+            (answer({"do": "answer", "how": "Return", "at": [0, 0]}), 7, True),
+            (answer({"do": "answer", "how": "Escape", "at": [0, 0]}), 7, True),
+            (answer({"do": "answer", "how": "closebox", "at": [0, 0]}), 7, True),
+            (answer({"do": "answer", "how": "click", "at": [0.5, 0.9]}), 7, False),
+            (answer({"do": "yes"}), 7, False),
+            (answer({"do": "answer", "how": "Return", "at": [0, 0]}), 8, False),
+        ]
+        for action, wid, judged in cases:
+            with self.subTest(action=action, box=wid):
+                kept = inv.files_before_a_nein(self.run_, action, [self.box(wid)])
+                self.assertEqual(kept is not None, judged)
+
+    def test_a_changed_added_or_removed_file_is_a_fault(self):
+        action = Action.from_json({"do": "answer", "how": "Escape", "at": [0, 0]})
+        kept = inv.files_before_a_nein(self.run_, action, [self.box(7)])
+        self.assertEqual(kept, {"a.txt": b"REPORT\r\n"})
+        inv.nein_changes_no_file(self.run_, kept)
+        for change in (lambda p: open(p, "ab").write(b"x"), lambda p: os.remove(p),
+                       lambda p: open(os.path.join(os.path.dirname(p), "neu.txt"), "wb").close()):
+            with self.subTest(change=change):
+                path = os.path.join(self.folder.name, "a.txt")
+                with open(path, "wb") as f:
+                    f.write(b"REPORT\r\n")
+                change(path)
+                with self.assertRaises(inv.Fault):
+                    inv.nein_changes_no_file(self.run_, kept)
+                if os.path.exists(os.path.join(self.folder.name, "neu.txt")):
+                    os.remove(os.path.join(self.folder.name, "neu.txt"))
+
+
+class EditBehindTheBack(unittest.TestCase):
+    def test_a_line_goes_in_after_the_first_and_a_held_or_special_file_is_left(self):
+        import tempfile
+        from robust_actions import Driver
+        with tempfile.TemporaryDirectory() as folder:
+            d = Driver(None, None, folder)
+            with open(os.path.join(folder, "a.txt"), "wb") as f:
+                f.write(b"BANNER\r\nZeile\r\n")
+            os.mkfifo(os.path.join(folder, "fifo.txt"))
+            edit = Action.from_json
+            self.assertIsNone(edit({"do": "edit", "name": "a.txt"}).perform(d, []))
+            with open(os.path.join(folder, "a.txt"), "rb") as f:
+                self.assertEqual(f.read(), "BANNER\r\nVon Hand ergänzt\r\nZeile\r\n".encode("cp1252"))
+            self.assertEqual(edit({"do": "edit", "name": "fifo.txt"}).perform(d, []), "no plain file")
+            self.assertEqual(edit({"do": "edit", "name": "fehlt.txt"}).perform(d, []), "no such file")
+            with open(os.path.join(folder, "a.txt"), "rb"):
+                self.assertEqual(edit({"do": "edit", "name": "a.txt"}).perform(d, []), "held open")
 
 
 class EndsByDesign(unittest.TestCase):

@@ -324,8 +324,10 @@ class Scenario:
         self.wait_active(w, "the title screen")
         return w
 
-    def wait_for_page(self, form):
-        return self.wait_for_window("VSK-City" if form.startswith("City") else "VSK-House", forms.SIZE_OF[form])
+    def wait_for_page(self, form, opened=False):
+        """A wizard page by its size; OPENED: a list page holding stored entries, with its strip."""
+        size = forms.OPENED_SIZE_OF[form] if opened else forms.SIZE_OF[form]
+        return self.wait_for_window("VSK-City" if form.startswith("City") else "VSK-House", size)
 
     def farewell_and_exit(self, unsaved=False):
         """Ctrl+Q on the launcher, the farewell message closed, the program gone. UNSAVED: an

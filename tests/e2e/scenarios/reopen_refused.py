@@ -1,5 +1,5 @@
-# Files that are no weapon or creature report, opened by Ctrl+O while the weapon editor holds
-# values: a warning naming the file, and the editor's values saved afterwards are untouched.
+# Files that are no report or a broken one, opened by Ctrl+O while the weapon editor holds values:
+# a warning naming the file, and the editor's values saved afterwards are untouched.
 
 import os
 
@@ -10,8 +10,9 @@ from reopening import open_through_the_dialog
 def prepare(t):
     with open(os.path.join(t.cwd, "Notizen.txt"), "wb") as f:
         f.write(b"Einkaufsliste\r\nBrot\r\n")
+    # A city cut inside its opening block, before anything a wizard could go on with.
     with open(os.path.join(t.cwd, "Karvensee.txt"), "wb") as f:
-        f.write(t.expected_bytes("city_finished.txt"))
+        f.write(t.expected_bytes("city_finished.txt").replace(b"EINWOHNERZAHL", b"Einwohner"))
 
 
 def run(t):
@@ -36,6 +37,8 @@ def run(t):
     box = t.wait_for_dialog("Hinweis")
     t.dismiss_dialog(box)
     t.expect_file("dolch.txt", "save_missing_folder.txt")
-    t.expect_file("Karvensee.txt", "city_finished.txt")
+    with open(os.path.join(t.cwd, "Karvensee.txt"), "rb") as f:
+        if f.read() != t.expected_bytes("city_finished.txt").replace(b"EINWOHNERZAHL", b"Einwohner"):
+            t.fail("the broken city was changed")
     t.expect_folder_holds("dolch.txt", "Karvensee.txt", "Notizen.txt")
     t.farewell_and_exit()

@@ -1,0 +1,386 @@
+// City and building reports opened again in their wizards: a finished one edited and written
+// aside, replaced only at its finish; one that stopped on the way continued to the bytes of the
+// report typed in one go.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/report_opening.h"
+#include "app_test.h"
+#include "city/city_pages.h"
+#include "city/city_report.h"
+#include "forms/entry_strip.h"
+#include "house/house_pages.h"
+#include "house/house_report.h"
+#include "report_bytes.h"
+
+namespace vsk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<CityTemple> kTemples{{"Praios", "groß", "prächtig", "Alrik"}, {"Travia", "klein", "schlicht", "Gunelde"}};
+const std::vector<CityBusiness> kBusinesses{{"Gasthaus", "gut", "mittel", "Bestes Bier", "Bosper"},
+                                            {"Schmiede", "sehr gut", "hoch", "Auch Rüstungen", "Ugo"}};
+
+class WizardOpeningTest : public AppTest {
+protected:
+    WizardOpeningTest()
+    {
+        defineCityForms();
+        defineHouseForms();
+    }
+    static forms::FormRegistry& registry() { return forms::FormRegistry::instance(); }
+    template <class Page>
+    static Page* page(const char* name)
+    {
+        Page* p = registry().find<Page>(QString::fromUtf8(name));
+        EXPECT_TRUE(p && p->isVisible()) << name << " is not shown";
+        return p;
+    }
+    static void set(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
+    static void click(QPushButton* button)
+    {
+        button->click();
+        settle();
+    }
+
+    // The city as the user types it, from the page shown on: page 1, or the temples and the
+    // businesses from the entry given on.
+    void typeCity(int fromPage, std::size_t fromEntry = 0)
+    {
+        if (fromPage <= 1) {
+            City* p = page<City>("City");
+            set(p->ui().Text1, "Südhafen");
+            set(p->ui().Text2, "12000");
+            set(p->ui().Text3, "stadt");
+            click(p->ui().Command1);
+        }
+        if (fromPage <= 2) {
+            City2* p = page<City2>("City2");
+            for (std::size_t i = fromPage == 2 ? fromEntry : 0; i < kTemples.size(); ++i) {
+                set(p->ui().Text1, kTemples[i].deity);
+                set(p->ui().Text2, kTemples[i].size);
+                set(p->ui().Text3, kTemples[i].splendour);
+                set(p->ui().Text4, kTemples[i].consecrated);
+                click(p->ui().Command1);
+            }
+            click(p->ui().Command2);
+        }
+        if (fromPage <= 3) {
+            City3* p = page<City3>("City3");
+            for (std::size_t i = fromPage == 3 ? fromEntry : 0; i < kBusinesses.size(); ++i) {
+                set(p->ui().Text1, kBusinesses[i].kind);
+                set(p->ui().Text2, kBusinesses[i].quality);
+                set(p->ui().Text3, kBusinesses[i].price);
+                set(p->ui().Text5, kBusinesses[i].specialInfo);
+                set(p->ui().Text4, kBusinesses[i].employees);
+                click(p->ui().Command1);
+            }
+            click(p->ui().Command2);
+        }
+        City4* p = page<City4>("City4");
+        set(p->ui().Text1, "An der Mündung");
+        set(p->ui().Text2, "Fürst Halmar");
+        set(p->ui().Text8, "Nebel");
+        set(p->ui().Text9, "Jörg");
+        set(p->ui().Text10, "Weißmüller");
+        click(p->ui().Command1);
+        EXPECT_FALSE(isLoaded("City4"));
+    }
+
+    // The city typed in one go, as a fresh wizard writes it.
+    std::string freshCity()
+    {
+        forms::open(QStringLiteral("City"));
+        typeCity(1);
+        recorder_.clear();
+        return readBytes("stadt.txt");
+    }
+
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator("."))
+            found.push_back(entry.path().filename().string());
+        return found;
+    }
+};
+
+// Opened by the launcher's way, the pages come up filled; changes stay in the wizard until the
+// finish, which replaces the file with the report of what the pages hold.
+TEST_F(WizardOpeningTest, AFinishedCityIsEditedAndReplacedOnlyAtItsFinish)
+{
+    const std::string original = freshCity();
+    openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+    EXPECT_FALSE(isLoaded("CityTitel"));
+    City* p1 = page<City>("City");
+    EXPECT_EQ(p1->ui().Text1->text(), "Südhafen");
+    EXPECT_EQ(p1->ui().Text3->text(), "stadt") << "the base name, as the user typed it";
+    click(p1->ui().Command1);
+
+    City2* p2 = page<City2>("City2");
+    ASSERT_NE(p2->temples(), nullptr);
+    forms::EntryStrip* strip = p2->temples()->strip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->placeText(), "Tempel 1 von 2");
+    EXPECT_EQ(p2->ui().Text1->text(), "Praios");
+    click(strip->nextButton());
+    EXPECT_EQ(p2->ui().Text1->text(), "Travia");
+    set(p2->ui().Text2, "mittelgroß");
+    click(p2->ui().Command2);
+
+    City3* p3 = page<City3>("City3");
+    EXPECT_EQ(p3->ui().Text5->text(), "Bestes Bier") << "the special information in its own box";
+    click(p3->businesses()->strip()->removeButton());
+    EXPECT_EQ(p3->ui().Text1->text(), "Schmiede");
+    click(p3->businesses()->strip()->nextButton());
+    set(p3->ui().Text1, "Bäckerei");
+    click(p3->ui().Command1);
+    EXPECT_EQ(recorder_.messages().back().text, "Betrieb / Dienstleistung erfolgreich hinzugefügt !!!");
+    click(p3->ui().Command2);
+
+    City4* p4 = page<City4>("City4");
+    EXPECT_EQ(p4->ui().Text2->text(), "Fürst Halmar");
+    EXPECT_EQ(p4->ui().Text10->text(), "Weißmüller");
+    EXPECT_EQ(readBytes("stadt.txt"), original) << "nothing reaches the file before the finish";
+    recorder_.onShow([](const forms::Message&) {
+        // The file is complete while the confirmation is shown.
+        const CitySheet now = readCityReport(readBytes("stadt.txt"));
+        EXPECT_TRUE(now.finished());
+    });
+    click(p4->ui().Command1);
+    recorder_.onShow({});
+    EXPECT_EQ(recorder_.messages().back().text, "Ihre Stadt wurde erfolgreich gespeichert");
+    EXPECT_FALSE(isLoaded("City"));
+
+    const CitySheet saved = readCityReport(readBytes("stadt.txt"));
+    ASSERT_EQ(saved.temples.size(), 2u);
+    EXPECT_EQ(saved.temples[0].deity, "Praios");
+    EXPECT_EQ(saved.temples[1].size, "mittelgroß");
+    ASSERT_EQ(saved.businesses.size(), 2u);
+    EXPECT_EQ(saved.businesses[0].kind, "Schmiede");
+    EXPECT_EQ(saved.businesses[1].kind, "Bäckerei");
+    EXPECT_EQ(saved.specials.particulars, "Nebel");
+    EXPECT_EQ(saved.authorLastName, "Weißmüller");
+    EXPECT_EQ(names(), std::vector<std::string>{"stadt.txt"}) << "no temporary file left";
+
+    // The next city starts fresh and writes page by page again.
+    forms::open(QStringLiteral("City"));
+    typeCity(1);
+    EXPECT_EQ(readBytes("stadt.txt"), original);
+}
+
+// Any page of an opened city closed: the file as it was, said so, and the next start is empty.
+TEST_F(WizardOpeningTest, AClosedPageOfAnOpenedCityLeavesTheFileAsItWas)
+{
+    const std::string original = freshCity();
+    for (const char* closed : {"City2", "City3", "City4"}) {
+        SCOPED_TRACE(closed);
+        recorder_.clear();
+        openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+        click(page<City>("City")->ui().Command1);
+        City2* p2 = page<City2>("City2");
+        set(p2->ui().Text1, "Rondra");
+        forms::Form* shown = p2;
+        if (std::string(closed) != "City2") {
+            click(p2->ui().Command2);
+            shown = page<City3>("City3");
+            if (std::string(closed) == "City4") {
+                click(static_cast<City3*>(shown)->ui().Command2);
+                shown = page<City4>("City4");
+            }
+        }
+        shown->close();
+        settle();
+        ASSERT_EQ(recorder_.messages().size(), 1u);
+        EXPECT_EQ(recorder_.messages()[0].text,
+                  "Die Stadt wurde nicht fertiggestellt. Die Datei „stadt.txt“ bleibt, wie sie war; die Änderungen sind verworfen.");
+        EXPECT_EQ(readBytes("stadt.txt"), original);
+        EXPECT_EQ(names(), std::vector<std::string>{"stadt.txt"});
+        EXPECT_FALSE(isLoaded("City"));
+        EXPECT_FALSE(channels().city.isOpen());
+    }
+    forms::Form* fresh = forms::open(QStringLiteral("City"));
+    EXPECT_TRUE(static_cast<City*>(fresh)->ui().Text1->text().isEmpty());
+}
+
+// Stopped after every page and inside every list, a cut last line among them: continued, the
+// file ends as the city typed in one go.
+TEST_F(WizardOpeningTest, AStoppedCityGoesOnToTheBytesOfTheCityTypedInOneGo)
+{
+    const std::string whole = freshCity();
+    std::vector<std::size_t> lineEnds;
+    for (std::size_t at = whole.find("\r\n"); at != std::string::npos; at = whole.find("\r\n", at + 2))
+        lineEnds.push_back(at + 2);
+    const struct {
+        const char* what;
+        std::size_t lines;
+        std::size_t torn;  // bytes of the next line written too
+        int page;          // where the wizard goes on
+        std::size_t entry;
+        std::size_t shown;  // the entries of that page shown as written
+    } cases[] = {
+        {"after page 1", 14, 0, 2, 0, 0},
+        {"after the first temple", 19, 0, 2, 1, 1},
+        {"after the second temple, the first line of the end cut", 24, 1, 2, 2, 2},
+        {"after page 2", 29, 0, 3, 0, 0},
+        {"after the first business, the next one cut", 35, 20, 3, 1, 1},
+        {"after the second business", 41, 0, 3, 2, 2},
+        {"after page 3", 46, 0, 4, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder_.clear();
+        writeBytes("stadt.txt", whole.substr(0, lineEnds[c.lines - 1] + c.torn));
+        recorder_.answer({true});
+        openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+        ASSERT_EQ(recorder_.questions().size(), 1u);
+        EXPECT_NE(recorder_.questions()[0].text.indexOf(QStringLiteral("nach Seite %1").arg(c.page - 1)), -1)
+            << recorder_.questions()[0].text.toStdString();
+        EXPECT_FALSE(isLoaded("City2") && c.page != 2);
+        EXPECT_TRUE(registry().find(QStringLiteral("City"))->isHidden());
+        if (c.page == 2 || c.page == 3) {
+            const forms::EntryStrip* strip = nullptr;
+            if (c.page == 2 && page<City2>("City2")->temples())
+                strip = page<City2>("City2")->temples()->strip();
+            if (c.page == 3 && page<City3>("City3")->businesses())
+                strip = page<City3>("City3")->businesses()->strip();
+            EXPECT_EQ(strip != nullptr, c.shown > 0);
+            if (strip) {
+                EXPECT_EQ(strip->placeText().toStdString(),
+                          (c.page == 2 ? "Neuer Tempel (" : "Neuer Betrieb (") + std::to_string(c.shown) + " vorhanden)");
+            }
+        }
+        EXPECT_EQ(readBytes("stadt.txt"), whole.substr(0, lineEnds[c.lines - 1])) << "what the file held is kept, the cut line gone";
+        typeCity(c.page, c.entry);
+        EXPECT_EQ(readBytes("stadt.txt"), whole);
+        EXPECT_EQ(names(), std::vector<std::string>{"stadt.txt"});
+    }
+}
+
+TEST_F(WizardOpeningTest, AStoppedCityLeftAloneWhenTheUserSaysNein)
+{
+    const std::string whole = freshCity();
+    const std::string stopped = whole.substr(0, whole.find("GEWERBLICHE"));
+    writeBytes("stadt.txt", stopped);
+    recorder_.answer({false});
+    openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+    EXPECT_EQ(recorder_.questions().size(), 1u);
+    EXPECT_FALSE(isLoaded("City2"));
+    EXPECT_FALSE(channels().city.isOpen());
+    EXPECT_EQ(readBytes("stadt.txt"), stopped);
+}
+
+// A city in progress is never disturbed by opening another.
+TEST_F(WizardOpeningTest, OpeningACityWhileOneIsInProgressIsRefused)
+{
+    const std::string original = freshCity();
+    writeBytes("andere.txt", original);
+    forms::open(QStringLiteral("City"));
+    City* p1 = page<City>("City");
+    set(p1->ui().Text3, "neu");
+    click(p1->ui().Command1);
+    recorder_.clear();
+    openReport(openForm("Manager"), QStringLiteral("andere.txt"));
+    ASSERT_EQ(recorder_.messages().size(), 1u);
+    EXPECT_NE(recorder_.messages()[0].text.indexOf(QStringLiteral("noch eine Stadt in Bearbeitung")), -1);
+    EXPECT_TRUE(page<City2>("City2")->temples() == nullptr);
+    EXPECT_TRUE(channels().city.isOpen());
+    EXPECT_EQ(channels().city.fileName(), "neu.txt");
+}
+
+// The building's rooms as the city's lists; its finish replaces the file and ends the program.
+TEST_F(WizardOpeningTest, AFinishedBuildingIsEditedAndItsFinishEndsTheProgram)
+{
+    HouseSheet sheet;
+    sheet.general = {"Alte Mühle", "mahlen", "12 x 8", "am Bach", "Grobian", "keine"};
+    sheet.visuals = {"Fachwerk", "verwittert", "Mühlrad", "bescheiden", "groß"};
+    sheet.rooms = {{"Mahlstube", "8 x 6", "staubig", "Mahlsteine"}, {"Kammer", "4 x 3", "eng", "Falltür"}};
+    sheet.authorFirstName = "Jörg";
+    sheet.authorLastName = "Weißmüller";
+    sheet.fileName = "muehle";
+    {
+        ReportChannel channel(ReportChannel::Mode::Replace, channels().held);
+        writeHouseReport(channel, sheet);
+    }
+    const std::string original = readBytes("muehle.txt");
+
+    openReport(openForm("Manager"), QStringLiteral("muehle.txt"));
+    House* p1 = page<House>("House");
+    EXPECT_EQ(p1->ui().Text1->text(), "Jörg");
+    EXPECT_EQ(p1->ui().Text3->text(), "muehle");
+    set(p1->ui().Text2, "Müller");
+    click(p1->ui().Command1);
+    House2* p2 = page<House2>("House2");
+    EXPECT_EQ(p2->ui().Text5->text(), "Grobian");
+    click(p2->ui().Command1);
+    House3* p3 = page<House3>("House3");
+    EXPECT_EQ(p3->ui().Text1->text(), "Fachwerk");
+    click(p3->ui().Command1);
+    House4* p4 = page<House4>("House4");
+    ASSERT_NE(p4->rooms(), nullptr);
+    EXPECT_EQ(p4->rooms()->strip()->placeText(), "Raum 1 von 2");
+    set(p4->ui().Text4, "zwei Mahlsteine");
+    click(p4->rooms()->strip()->nextButton());
+    click(p4->rooms()->strip()->removeButton());
+    set(p4->ui().Text1, "Keller");
+    click(p4->ui().Command1);
+    EXPECT_EQ(readBytes("muehle.txt"), original);
+    click(p4->ui().Command2);
+    EXPECT_EQ(recorder_.messages().back().text, "Das Gebäude wurde erfolgreich gespeichert !!!");
+    EXPECT_EQ(quitCount(), 1);
+
+    const HouseSheet saved = readHouseReport(readBytes("muehle.txt"));
+    ASSERT_EQ(saved.rooms.size(), 2u);
+    EXPECT_EQ(saved.rooms[0].particulars, "zwei Mahlsteine");
+    EXPECT_EQ(saved.rooms[1].function, "Keller");
+    EXPECT_EQ(saved.general.owner, "Grobian");
+    EXPECT_EQ(saved.authorLastName, "Müller");
+    EXPECT_EQ(names(), std::vector<std::string>{"muehle.txt"});
+}
+
+// A stopped building asks for the names on page 1 (its file holds them only at the end), then
+// goes on after what the file holds.
+TEST_F(WizardOpeningTest, AStoppedBuildingGoesOnAfterItsNames)
+{
+    HouseSheet sheet;
+    sheet.general = {"Turm", "Wache", "5 x 5", "Hügel", "Graf", "Zinnen"};
+    sheet.visuals = {"Stein", "trutzig", "keine", "karg", "hoch"};
+    sheet.rooms = {{"Wachstube", "5 x 5", "kahl", "Feuerstelle"}};
+    sheet.authorFirstName = "Ada";
+    sheet.authorLastName = "Berg";
+    sheet.fileName = "turm";
+    {
+        ReportChannel channel(ReportChannel::Mode::Replace, channels().held);
+        writeHouseReport(channel, sheet);
+    }
+    const std::string whole = readBytes("turm.txt");
+    // Without its author line: stopped on page 4 after its one room.
+    writeBytes("turm.txt", whole.substr(0, whole.rfind("Dieses")));
+    const std::string before = readBytes("turm.txt");
+    ASSERT_EQ(readHouseReport(before).pagesWritten, 3);
+    ASSERT_EQ(readHouseReport(before).rooms.size(), 1u);
+
+    recorder_.answer({true});
+    openReport(openForm("Manager"), QStringLiteral("turm.txt"));
+    House* p1 = page<House>("House");
+    EXPECT_TRUE(p1->ui().Text1->text().isEmpty());
+    EXPECT_EQ(p1->ui().Text3->text(), "turm");
+    EXPECT_EQ(readBytes("turm.txt"), before);
+    set(p1->ui().Text1, "Ada");
+    set(p1->ui().Text2, "Berg");
+    click(p1->ui().Command1);
+    House4* p4 = page<House4>("House4");
+    ASSERT_NE(p4->rooms(), nullptr);
+    EXPECT_EQ(p4->rooms()->strip()->placeText(), "Neuer Raum (1 vorhanden)");
+    click(p4->ui().Command2);
+    EXPECT_EQ(readBytes("turm.txt"), whole);
+    EXPECT_EQ(quitCount(), 1);
+}
+
+}  // namespace
+}  // namespace vsk::test
