@@ -9,7 +9,6 @@ set -euo pipefail
 
 app_id=org.example.brannholt.vskutilities
 caption="Brannholt's VSK-Utilities"
-version=1.1.0
 start_timeout=30
 
 fail() {
@@ -21,6 +20,11 @@ note() { echo "check-package: $*"; }
 [ $# -eq 1 ] || { echo "usage: $0 <build-dir>" >&2; exit 2; }
 [ -f "$1/CMakeCache.txt" ] || fail "'$1' is not a configured build folder (no CMakeCache.txt)"
 build=$(cd "$1" && pwd)
+# The version, as CMake has it for the packaging scripts.
+[ -f "$build/packaging/release.sh" ] || fail "'$build' has no packaging/release.sh (CMake writes it when it configures)"
+version=""
+. "$build/packaging/release.sh"
+[ -n "$version" ] || fail "$build/packaging/release.sh names no version"
 
 for tool in cmake cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file gzip lintian desktop-file-validate \
             appstreamcli Xvfb xdotool timeout; do

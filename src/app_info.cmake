@@ -24,3 +24,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/app_info.h.in ${CMAKE_BINARY_DIR}/gener
 # Restore the unescaped values for anything configured later.
 set(VSK_MAKER_NOTICE "$CACHE{VSK_MAKER_NOTICE}")
 set(VSK_CONTACT_ADDRESS "$CACHE{VSK_CONTACT_ADDRESS}")
+
+# The maker of the maker notice holds the copyright: its first half without the "(c)". The
+# package and the program file name it.
+string(REGEX REPLACE " - .*$" "" _vsk_maker "${VSK_MAKER_NOTICE}")
+string(REGEX REPLACE "^ *(\\([cC]\\)|©|[Cc]opyright) *" "" VSK_COPYRIGHT_HOLDER "${_vsk_maker}")

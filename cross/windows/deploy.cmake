@@ -1,16 +1,22 @@
 # The program as a Windows user gets it, in <build>/deploy: the .exe, the Qt DLLs and plugins it
-# loads, the MinGW runtime, all stripped; nothing else.
+# loads, the MinGW runtime, all stripped; nothing else. Which DLLs those are, CMake's runtime
+# dependency walk finds when the folder is made (deploy_folder.cmake).
 set(VSK_DEPLOY_DIR ${CMAKE_BINARY_DIR}/deploy)
-set(_vsk_runtime)
+# Where the MinGW runtime's DLLs are: beside each of them, as the compiler says.
+set(_vsk_runtime_dirs)
 foreach(_dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_dll}
                   OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
     message(FATAL_ERROR "The MinGW runtime's ${_dll} is not where the compiler says")
   endif()
-  list(APPEND _vsk_runtime ${_path})
+  get_filename_component(_folder ${_path} DIRECTORY)
+  list(APPEND _vsk_runtime_dirs ${_folder})
 endforeach()
-set(VSK_WINDOWS_RUNTIME_DLLS ${_vsk_runtime} CACHE INTERNAL "The MinGW runtime DLLs")
+list(REMOVE_DUPLICATES _vsk_runtime_dirs)
+if(NOT CMAKE_OBJDUMP)
+  message(FATAL_ERROR "No objdump for Windows programs (x86_64-w64-mingw32-objdump)")
+endif()
 
 # The Debian source the Qt was built from, for the licence notes of the downloads.
 if(EXISTS ${QT6_INSTALL_PREFIX}/.complete)
@@ -34,9 +40,9 @@ if(NOT CMAKE_STRIP)
 endif()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/deploy.stamp
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vsk-utilities> -DQT=${QT6_INSTALL_PREFIX}
-          "-DRUNTIME=${_vsk_runtime}" "-DCOMPANIONS=${_vsk_companions}" -DSTRIP=${CMAKE_STRIP} -DOUT=${VSK_DEPLOY_DIR} -DSTAMP=${CMAKE_BINARY_DIR}/deploy.stamp
+          "-DRUNTIME_DIRS=${_vsk_runtime_dirs}" -DOBJDUMP=${CMAKE_OBJDUMP} "-DCOMPANIONS=${_vsk_companions}" -DSTRIP=${CMAKE_STRIP} -DOUT=${VSK_DEPLOY_DIR} -DSTAMP=${CMAKE_BINARY_DIR}/deploy.stamp
           -P ${CMAKE_CURRENT_LIST_DIR}/deploy_folder.cmake
-  DEPENDS vsk-utilities ${CMAKE_CURRENT_LIST_DIR}/deploy_folder.cmake
+  DEPENDS vsk-utilities ${CMAKE_CURRENT_LIST_DIR}/deploy_folder.cmake ${CMAKE_CURRENT_LIST_DIR}/runtime_dlls.cmake
   COMMENT "Deploy folder ${VSK_DEPLOY_DIR}"
   VERBATIM)
 add_custom_target(vsk_deploy ALL DEPENDS ${CMAKE_BINARY_DIR}/deploy.stamp)
@@ -51,7 +57,7 @@ if(VSK_BUILD_TESTS)
     VSK_PROGRAM_FILE=L"${VSK_DEPLOY_DIR}/vsk-utilities.exe"
     VSK_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} VSK_VERSION_MINOR=${PROJECT_VERSION_MINOR}
     VSK_VERSION_PATCH=${PROJECT_VERSION_PATCH} VSK_VERSION_TWEAK=${PROJECT_VERSION_TWEAK}
-    VSK_VERSION_TEXT=L"${PROJECT_VERSION}" UNICODE _UNICODE)
+    VSK_VERSION_TEXT=L"${PROJECT_VERSION}" "VSK_COMPANY_NAME=L\"${VSK_COPYRIGHT_HOLDER}\"" UNICODE _UNICODE)
   add_dependencies(vsk_program_file_test vsk_deploy)
   add_test(NAME vsk_program_file_test COMMAND vsk_program_file_test)
   set_tests_properties(vsk_program_file_test PROPERTIES LABELS windows TIMEOUT 300)

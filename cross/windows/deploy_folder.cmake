@@ -1,11 +1,19 @@
-# cmake -DPROGRAM=<exe> -DQT=<prefix> -DRUNTIME=<dlls> -DCOMPANIONS=<names beside exe> -DSTRIP=<strip> -DOUT=<folder> -DSTAMP=<file> -P deploy_folder.cmake
+# cmake -DPROGRAM=<exe> -DQT=<prefix> -DRUNTIME_DIRS=<folders> -DOBJDUMP=<objdump> -DCOMPANIONS=<names beside exe>
+#       -DSTRIP=<strip> -DOUT=<folder> -DSTAMP=<file> -P deploy_folder.cmake
+# The program, the two plugins Qt loads by name, and every DLL they load that Windows does not
+# provide, found by CMake's runtime dependency walk in Qt's and the MinGW runtime's folders.
+include(${CMAKE_CURRENT_LIST_DIR}/runtime_dlls.cmake)
+
+set(_plugins ${QT}/plugins/platforms/qwindows.dll ${QT}/plugins/styles/qwindowsvistastyle.dll)
+vsk_runtime_dlls(_dlls _missing OBJDUMP ${OBJDUMP} SCRATCH ${OUT}.walk
+  EXECUTABLES ${PROGRAM} MODULES ${_plugins} DIRECTORIES ${QT}/bin ${RUNTIME_DIRS})
+if(_missing)
+  message(FATAL_ERROR "The program needs ${_missing}, found neither in ${QT}/bin nor in ${RUNTIME_DIRS}")
+endif()
+
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/platforms ${OUT}/styles)
-set(_files ${PROGRAM} ${RUNTIME})
-foreach(_module Core Gui Widgets)
-  list(APPEND _files ${QT}/bin/Qt6${_module}.dll)
-endforeach()
-file(COPY ${_files} DESTINATION ${OUT})
+file(COPY ${PROGRAM} ${_dlls} DESTINATION ${OUT})
 file(COPY ${QT}/plugins/platforms/qwindows.dll DESTINATION ${OUT}/platforms)
 file(COPY ${QT}/plugins/styles/qwindowsvistastyle.dll DESTINATION ${OUT}/styles)
 get_filename_component(_program_dir ${PROGRAM} DIRECTORY)

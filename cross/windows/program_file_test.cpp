@@ -74,6 +74,16 @@ TEST(ProgramFile, CarriesFileAndProductVersion)
     EXPECT_EQ(stringOf(info, L"FileDescription"), L"Brannholt's VSK-Utilities");
 }
 
+// What Explorer's Details show besides the version, as the setup and the starter carry it.
+TEST(ProgramFile, NamesItsMakerItsLicenceAndItsFileName)
+{
+    std::vector<char> info = versionInfo();
+    ASSERT_FALSE(info.empty());
+    EXPECT_EQ(stringOf(info, L"CompanyName"), VSK_COMPANY_NAME);
+    EXPECT_EQ(stringOf(info, L"LegalCopyright"), L"GPL-3.0-or-later");
+    EXPECT_EQ(stringOf(info, L"OriginalFilename"), L"vsk-utilities.exe");
+}
+
 TEST(ProgramFile, CarriesTheIconInFourSizes)
 {
     Resources resources;

@@ -7,8 +7,11 @@
 # and the licence texts of the program, of Qt (with where its source comes from), of the MinGW
 # runtime and, when the blackletter face ships as a file, of the face.
 #   usage: packaging/windows/make-downloads.sh <deploy-dir> <out-dir>
+# The version, the release date and the contact address come from CMake: from the build the deploy
+# folder belongs to (<deploy-dir>/../packaging/release.sh), else from a configure of the project
+# that makes nothing else.
 # VSK_CONTACT_ADDRESS   the contact address the manual names when the deploy folder has no
-#                       VSKUtils.doc of its own (default: the build's default)
+#                       VSKUtils.doc of its own (default: the build's)
 # VSK_WINDOWS_ICON      the program's icon for the installer and the starter (default: the cross
 #                       build's, <deploy-dir>/../src/app/vsk-utilities.ico)
 # The Qt source version comes from <deploy-dir>/../qt-source-version (the cross build writes it),
@@ -32,9 +35,18 @@ for tool in x86_64-w64-mingw32-objdump makensis cmake; do
   command -v "$tool" >/dev/null || fail "the tool '$tool' is missing (scripts/setup.sh windows installs it)"
 done
 
-version=$(sed -n 's/^project(VskUtilities VERSION \([0-9]*\.[0-9]*\.[0-9]*\)\.\([0-9]*\).*/\1/p' "$root/CMakeLists.txt")
-version4=$(sed -n 's/^project(VskUtilities VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
-[ -n "$version" ] && [ -n "$version4" ] || fail "no version in $root/CMakeLists.txt"
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/vsk-downloads.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+release="$1/../packaging/release.sh"
+if [ ! -f "$release" ]; then
+  cmake -S "$root" -B "$scratch/release" -DVSK_RELEASE_VALUES_ONLY=ON >"$scratch/release.log" 2>&1 \
+    || { cat "$scratch/release.log" >&2; fail "CMake could not tell the release's version"; }
+  release="$scratch/release/packaging/release.sh"
+fi
+version="" version4="" release_date="" contact=""
+. "$release"
+[ -n "$version" ] && [ -n "$version4" ] && [ -n "$release_date" ] || fail "$release lacks the version or the release date"
 name="vsk-utilities-$version"
 # What an earlier run made goes first: a refused folder leaves no download that could be taken for its own.
 rm -rf "$out/$name-windows.zip" "$out/$name-setup.exe" "$out/installed-files.txt" "$out/stage" "$out/nsis"
@@ -44,13 +56,8 @@ deploy=$(cd "$1" && pwd)
 [ -f "$deploy/vsk-utilities.exe" ] || fail "$deploy holds no vsk-utilities.exe"
 
 # --- what the program needs ----------------------------------------------------------------
-# The DLLs Windows itself provides; every other DLL an .exe or DLL imports must be in the folder.
-system_dlls=" advapi32 authz bcrypt comctl32 comdlg32 crypt32 d2d1 d3d11 d3d12 d3d9 dcomp dwmapi dwrite
-  dxgi gdi32 gdiplus imm32 iphlpapi kernel32 mpr msimg32 msvcrt ncrypt netapi32 ntdll ole32 oleacc
-  oleaut32 opengl32 rpcrt4 secur32 setupapi shcore shell32 shlwapi user32 userenv uxtheme version
-  winmm winspool ws2_32 wtsapi32 "
-system_dlls=" $(tr -s '[:space:]' ' ' <<<"$system_dlls") "
-imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
+# Every DLL the .exe and the plugins load must be in the folder or a part of Windows: CMake's
+# runtime dependency walk finds them.
 lower() { tr '[:upper:]' '[:lower:]'; }
 
 # The plugins Qt loads by name at run time: the platform and the style the program needs.
@@ -59,23 +66,16 @@ for p in "${plugins[@]}"; do
   [ -f "$deploy/$p" ] || fail "$deploy lacks the Qt plugin $p"
 done
 
+if ! cmake -DDEPLOY="$deploy" "-DPLUGINS=$(IFS=';'; echo "${plugins[*]}")" -DOBJDUMP="$(command -v x86_64-w64-mingw32-objdump)" \
+      -DSCRATCH="$scratch/view" -DLIST="$scratch/needed" -DREFUSAL="$scratch/refusal" -P "$here/needed_dlls.cmake" \
+      >"$scratch/walk.log" 2>&1; then
+  [ -f "$scratch/refusal" ] || { cat "$scratch/walk.log" >&2; fail "CMake's runtime dependency walk failed in $deploy"; }
+  fail "$(cat "$scratch/refusal")"
+fi
 declare -A needed=()
-queue=(vsk-utilities.exe "${plugins[@]}")
-while [ ${#queue[@]} -gt 0 ]; do
-  file=${queue[0]}
-  queue=("${queue[@]:1}")
-  while IFS= read -r dll; do
-    [ -n "$dll" ] || continue
-    key=$(lower <<<"$dll")
-    [[ "$key" == api-ms-win-* || "$key" == ext-ms-* ]] && continue
-    [[ "$system_dlls" == *" ${key%.dll} "* ]] && continue
-    [ -z "${needed[$key]:-}" ] || continue
-    found=$(cd "$deploy" && find . -maxdepth 1 -type f -iname "$dll" -printf '%f\n' | head -n 1)
-    [ -n "$found" ] || fail "$file needs $dll, which is neither in $deploy nor a part of Windows"
-    needed[$key]=$found
-    queue+=("$found")
-  done < <(imports "$deploy/$file")
-done
+while IFS= read -r dll; do
+  needed[$(lower <<<"$dll")]=$dll
+done <"$scratch/needed"
 
 # Nothing more: every file of the deploy folder is the program, a DLL it needs, one of its plugins,
 # the manual or the font (qt.conf, which only sets Qt's paths, may stay as well).
@@ -116,8 +116,7 @@ if [ ! -f "$stage/VSKUtils.doc" ] && [ -f "$deploy/../packaging/VSKUtils.doc" ];
   cp "$deploy/../packaging/VSKUtils.doc" "$stage/VSKUtils.doc"
 fi
 if [ ! -f "$stage/VSKUtils.doc" ]; then
-  # The build's default, the first setting of the name in src/app_info.cmake.
-  contact=${VSK_CONTACT_ADDRESS:-$(sed -n 's/^set(VSK_CONTACT_ADDRESS "\([^"$]*\)".*/\1/p' "$root/src/app_info.cmake" | head -n 1)}
+  contact=${VSK_CONTACT_ADDRESS:-$contact}
   [[ "$contact" =~ ^[^[:space:]]+@[^[:space:]]+$ ]] || fail "no contact address for the manual (found '$contact')"
   cmake -DIN="$root/docs/manual.de.md" -DOUT="$stage/VSKUtils.doc" -DVERSION="$version" \
         -DCONTACT="$contact" -P "$root/packaging/manual-rtf.cmake"
@@ -204,8 +203,6 @@ done
 zip="$out/$name-windows.zip"
 rm -f "$zip"
 # Every entry with the release's date, so the same files give the same archive.
-release_date=$(sed -n 's/^## '"$version"' (\([0-9-]*\))$/\1/p' "$root/CHANGELOG.md")
-[ -n "$release_date" ] || fail "CHANGELOG.md has no release $version"
 (cd "$out/stage" && find "$name" -type f | LC_ALL=C sort >"$out/zip-list" \
   && cmake -E tar cf "$zip" --format=zip --mtime="$release_date 12:00:00 UTC" --files-from="$out/zip-list")
 rm -f "$out/zip-list"

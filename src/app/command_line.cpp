@@ -5,7 +5,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "platform/command_line_output.h"
 #include "vsk/app_info.h"
@@ -72,32 +71,64 @@ QString helpText(const QString& program)
         "\n") + optionList();
 }
 
-// The argument as typed that the parser reports by its bare name.
-QString typedOption(const QStringList& arguments, const QString& name)
+bool takesValue(const QString& name)
 {
+    for (const QtOption& qt : qtOptions)
+        if (name == QLatin1String(qt.name))
+            return qt.takesValue;
+    return false;
+}
+
+// An option as the user typed it, where the parser meets it.
+struct TypedOption {
+    QString typed;    // "--style=fusion"
+    QString name;     // "style", as the parser names it
+    bool assigned;    // a value given with "="
+    bool last;        // the command line's last argument
+};
+
+// The options in the order the parser walks them: up to "--", the value of an option that takes
+// one passed over whatever it looks like.
+QList<TypedOption> typedOptions(const QStringList& arguments)
+{
+    QList<TypedOption> options;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--"))
             break;
-        if (!argument.startsWith(QLatin1Char('-')))
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
             continue;
-        QString bare = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
-        bare = bare.left(bare.indexOf(QLatin1Char('=')));
-        if (bare == name)
-            return argument;
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const bool assigned = name.contains(QLatin1Char('='));
+        name = name.left(name.indexOf(QLatin1Char('=')));
+        options.append({argument, name, assigned, i == arguments.size() - 1});
+        if (!assigned && takesValue(name))
+            ++i;
     }
+    return options;
+}
+
+// The argument as typed that the parser reports by its bare name.
+QString typedOption(const QStringList& arguments, const QString& name)
+{
+    for (const TypedOption& option : typedOptions(arguments))
+        if (option.name == name)
+            return option.typed;
     return QStringLiteral("-") + name;
 }
 
-// The parser words its other complaints in English; the option they name is all that is taken from them.
-QString parseErrorMessage(const QString& errorText)
+// Every option known, the parse failed on a value: one missing at the end of the line, or one
+// given to an option that takes none. The parser goes on after a fault and reports the last one.
+QString valueFaultMessage(const QStringList& arguments)
 {
-    static const QRegularExpression missingValue(QStringLiteral("^Missing value after '(.+)'\\.$"));
-    static const QRegularExpression unexpectedValue(QStringLiteral("^Unexpected value after '(.+)'\\.$"));
-    if (const auto match = missingValue.match(errorText); match.hasMatch())
-        return QStringLiteral("Der Option „%1“ fehlt ihr Wert.").arg(match.captured(1));
-    if (const auto match = unexpectedValue.match(errorText); match.hasMatch())
-        return QStringLiteral("Die Option „%1“ nimmt keinen Wert an.").arg(match.captured(1));
+    const QList<TypedOption> options = typedOptions(arguments);
+    for (auto option = options.rbegin(); option != options.rend(); ++option) {
+        if (takesValue(option->name) && !option->assigned && option->last)
+            return QStringLiteral("Der Option „%1“ fehlt ihr Wert.").arg(option->typed);
+        if (!takesValue(option->name) && option->assigned)
+            return QStringLiteral("Die Option „%1“ nimmt keinen Wert an.")
+                .arg(option->typed.left(option->typed.indexOf(QLatin1Char('='))));
+    }
     return QStringLiteral("Die Befehlszeile ist ungültig.");
 }
 
@@ -138,7 +169,7 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
         return refuse(program, QStringLiteral("Unbekannte Option „%1“.").arg(typedOption(arguments, unknown.first())));
     if (!parsed)
-        return refuse(program, parseErrorMessage(parser.errorText()));
+        return refuse(program, valueFaultMessage(arguments));
     CommandLineAnswer answer;
     answer.reportFiles = parser.positionalArguments();
     if (parser.isSet(help)) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/report_opening.h"
+#include "app/window_tables.h"
 #include "forms/messages.h"
 #include "forms/form_registry.h"
 #include "forms/opening.h"
@@ -17,37 +18,6 @@ namespace {
 
 using namespace forms;
 using pictures::Tool;
-
-const Font title{"Nosferatu", 15.75};
-
-const FormProperties managerProperties{"Manager", appinfo::title, 7305, 7080, Tool::Factory, Placement::Centred, Border::Sizable};
-
-const ControlTable table = {
-    // name       kind                in  caption                               Left  Top   Width Height TabIndex Other
-    {"Shape2",   Kind::Rectangle,     "", "",                                    360,  360, 2895, 2415},
-    {"Shape3",   Kind::Rectangle,     "", "",                                   3840,  360, 3135, 2415},
-    {"Shape1",   Kind::Rectangle,     "", "",                                    360, 2760, 2895, 2415},
-    {"Shape4",   Kind::Rectangle,     "", "",                                   3840, 2760, 3135, 2415},
-    {"Label1",   Kind::Label,         "", "VSK-Armory starten",                  480,  480, 2655,  495,  1, {.font = title}},
-    {"Command1", Kind::PictureButton, "", "",                                   1320,  960,  975,  975,  0, {.picture = Tool::Weapon, .accessibleName = "VSK-Armory starten"}},
-    {"Label4",   Kind::Label,         "", "VSK-Armory erlaubt ihnen die einfache Erstellung detaillierter Waffen mit einer riesigen Fülle an Informationen.",
-                                                                                 480, 2040, 2775,  615,  6},
-    {"Label2",   Kind::Label,         "", "VSK-Creatures starten",              3960,  480, 2775,  495,  2, {.font = title}},
-    {"Command2", Kind::PictureButton, "", "",                                   4920,  960,  975,  975,  3, {.picture = Tool::Creature, .accessibleName = "VSK-Creatures starten"}},
-    {"Label5",   Kind::Label,         "", "VSK-Creatures erlaubt ihnen die einfache Erstellung detaillierter Kreaturen mit einer riesigen Fülle an Informationen.",
-                                                                                3960, 2040, 3015,  615,  7},
-    {"Label7",   Kind::Label,         "", "VSK-City starten",                    480, 2880, 2655,  615,  9, {.font = title}},
-    {"Command4", Kind::PictureButton, "", "",                                   1320, 3360,  975,  975, 10, {.picture = Tool::City, .accessibleName = "VSK-City starten"}},
-    {"Label8",   Kind::Label,         "", "VSK-City erlaubt ihnen die einfache Erstellung detaillierter Städte mit einer riesigen Fülle an Informationen.",
-                                                                                 480, 4440, 2895,  855, 11},
-    {"Label9",   Kind::Label,         "", "VSK-House starten",                  3960, 2880, 3015,  615, 12, {.font = title}},
-    {"Command5", Kind::PictureButton, "", "",                                   4920, 3360,  975,  975, 13, {.picture = Tool::House, .accessibleName = "VSK-House starten"}},
-    {"Label10",  Kind::Label,         "", "VSK-House erlaubt ihnen die einfache Erstellung detaillierter Gebäude mit einer riesigen Fülle an Informationen.",
-                                                                                3960, 4440, 3135,  855, 14},
-    {"Command3", Kind::CommandButton, "", "Brannholt's VSK-Utilities verlassen", 2040, 5400, 3015,  375,  5},
-    {"Label3",   Kind::Label,         "", appinfo::makerNoticeFirstLine,          240, 6000, 7335,  615,  4, {.font = {"MS Sans Serif", 24}}},
-    {"Label6",   Kind::Label,         "", appinfo::makerNoticeSecondLine,         600, 6720, 6135,  375,  8, {.font = {"MS Sans Serif", 13.5}}},
-};
 
 }  // namespace
 
@@ -62,7 +32,7 @@ Manager::Controls Manager::Controls::of(const forms::Form& form)
     return c;
 }
 
-Manager::Manager() : Form(managerProperties, table), ui_(Controls::of(*this))
+Manager::Manager() : Form(managerWindow, managerTable), ui_(Controls::of(*this))
 {
     connect(ui_.Command1, &QPushButton::clicked, this, &Manager::Command1_Click);
     connect(ui_.Command2, &QPushButton::clicked, this, &Manager::Command2_Click);

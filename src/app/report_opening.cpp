@@ -15,6 +15,7 @@
 #include "forms/opening.h"
 #include "forms/replace_question.h"
 #include "house/house_pages.h"
+#include "platform/files.h"
 #include "report/report_reading.h"
 #include "weapon/armory.h"
 #include "weapon/weapon_report.h"
@@ -25,22 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path pathOf(const std::string& utf8)
-{
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string utf8Of(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 bool sameFile(const std::string& a, const std::string& b)
 {
     std::error_code ec;
     try {
-        return fs::equivalent(pathOf(a), pathOf(b), ec);
+        return fs::equivalent(platform::pathFromUtf8(a), platform::pathFromUtf8(b), ec);
     } catch (const std::exception&) {
         return false;
     }
@@ -126,11 +116,11 @@ bool showingAlready(QWidget* window, const QString& formName, const QString& edi
 std::string reportBaseName(const QString& path)
 {
     const std::string utf8 = path.toStdString();
-    fs::path file = pathOf(utf8);
+    fs::path file = platform::pathFromUtf8(utf8);
     std::error_code ec;
     const fs::path folder = file.parent_path();
     const bool here = folder.empty() || fs::equivalent(folder, fs::current_path(ec), ec);
-    std::string name = here ? utf8Of(file.filename()) : utf8Of(fs::absolute(file, ec).make_preferred());
+    std::string name = here ? platform::utf8FromPath(file.filename()) : platform::utf8FromPath(fs::absolute(file, ec).make_preferred());
     // ".txt" alone is what an empty name saved as: the box shows it empty again.
     if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".txt") == 0)
         name.resize(name.size() - 4);

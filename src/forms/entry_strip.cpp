@@ -5,18 +5,12 @@
 #include <QPushButton>
 
 #include "forms/control_table.h"
+#include "forms/entry_strip_table.h"
 #include "forms/widgets.h"
 
 namespace vsk::forms {
 
 namespace {
-
-// Twips, as the tables give them: the buttons as high as the pages' own, the place between them.
-constexpr int kTop = 60;
-constexpr int kButtonHeight = 315;
-constexpr int kStepWidth = 450;
-constexpr int kRemoveWidth = 900;
-constexpr int kGap = 60;
 
 QPushButton* button(const char* name, const QString& caption, const QString& accessibleName, QWidget* strip)
 {
@@ -45,13 +39,12 @@ EntryStrip::EntryStrip(EntryWords words, int widthTwips, QWidget* parent)
     setFixedHeight(px(kHeight));
     setMinimumWidth(0);
 
-    const int removeLeft = widthTwips - kRemoveWidth;
-    const int nextLeft = removeLeft - kGap - kStepWidth;
-    const int placeLeft = kStepWidth + kGap;
-    previous_->setGeometry(0, px(kTop), px(kStepWidth), px(kButtonHeight));
-    place_->setGeometry(px(placeLeft), px(kTop), px(nextLeft - kGap) - px(placeLeft), px(kButtonHeight));
-    next_->setGeometry(px(nextLeft), px(kTop), px(kStepWidth), px(kButtonHeight));
-    remove_->setGeometry(px(removeLeft), px(kTop), px(kRemoveWidth), px(kButtonHeight));
+    // The buttons' rows are what the layout file gives the tests; the place fills the space between.
+    const EntryStripPlaces places(widthTwips);
+    for (const Control& row : places.buttons())
+        findChild<QPushButton*>(QString::fromLatin1(row.name))->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
+    place_->setGeometry(px(places.placeLeft), px(places.top), px(places.nextLeft - places.gap) - px(places.placeLeft),
+                        px(places.buttonHeight));
 
     place_->setObjectName(QStringLiteral("EntryPlace"));
     place_->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "forms/entry_strip_table.h"
+
 class QLabel;
 class QPushButton;
 
@@ -26,7 +28,7 @@ struct EntryWords {
 class EntryStrip : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kHeight = 420;  // twips
+    static constexpr int kHeight = EntryStripPlaces::height;  // twips
 
     // widthTwips: the page's client width, which the strip spans.
     EntryStrip(EntryWords words, int widthTwips, QWidget* parent = nullptr);

@@ -421,9 +421,13 @@ void Form::showFields(const std::type_info& sheetType, const void* sheet)
     for (const auto& [c, widget] : rows) {
         const Field& f = c->other.holds;
         switch (c->kind) {
-        case Kind::TextBox:
-            static_cast<QLineEdit*>(widget)->setText(QString::fromStdString(*f.text(from)));
+        case Kind::TextBox: {
+            // A filled box shows the start of its text, as a typed one does once the focus leaves.
+            auto* box = static_cast<QLineEdit*>(widget);
+            box->setText(QString::fromStdString(*f.text(from)));
+            box->setCursorPosition(0);
             break;
+        }
         case Kind::MultiLineTextBox:
             setMultiLineText(static_cast<QPlainTextEdit*>(widget), std::string_view(*f.text(from)));
             break;

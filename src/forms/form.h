@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace vsk::forms {
 
-// A window built from a control table. The subclass adds its handlers and nothing else.
+// A window built from a control table or a declaration. The subclass adds its handlers and nothing else.
 class Form : public QWidget {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "forms/messages.h"
+#include "platform/files.h"
 #include "report/report_channel.h"
 #include "report/report_file.h"
 
@@ -37,7 +38,7 @@ bool mayReplace(QWidget* parent, const ReportChannel& channel, const std::string
     const std::string fileName = baseName + ".txt";
     fs::path path;
     try {
-        path = fs::path(std::u8string(fileName.begin(), fileName.end()));
+        path = platform::pathFromUtf8(fileName);
     } catch (const std::exception&) {
         return true;  // the channel refuses the name with its own reason
     }

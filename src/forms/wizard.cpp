@@ -13,6 +13,13 @@ Wizard::Wizard(ReportChannel& reportChannel, Abandon abandonReport, QString titl
 {
 }
 
+Wizard::Wizard(ReportChannel& reportChannel, ReportKind kind, Abandon abandonReport, QString title, QString busyText,
+               QString abandonedNote)
+    : Wizard(reportChannel, abandonReport, std::move(title), std::move(busyText), std::move(abandonedNote))
+{
+    kind_ = kind;
+}
+
 void Wizard::abandon(QWidget* page) const
 {
     writeOrWarn(page, title_, [this] { abandon_(channel()); });
@@ -36,6 +43,22 @@ void Wizard::abandonAfter(Form* page, const ReportError& error) const
     abandon(page);
     warn(page, reportFailureText(error) + abandonedNote_, title_);
     forms::unload(name);
+}
+
+WizardPage::WizardPage(const FormProperties& window, std::unique_ptr<Declaration> controls, Wizard wizard, Close close)
+    : Form(window, std::move(controls)), wizard_(std::move(wizard)), close_(std::move(close))
+{
+}
+
+void WizardPage::onClick(QPushButton* button, Step step)
+{
+    connect(button, &QPushButton::clicked, this, [this, step = std::move(step)] { step(*this); });
+}
+
+void WizardPage::Form_Unload(bool& keepLoaded)
+{
+    if (close_)
+        close_(*this, keepLoaded);
 }
 
 }  // namespace vsk::forms

@@ -94,13 +94,4 @@ std::optional<std::string> windowsRefusedNameReason(std::string_view utf8Name)
     }
 }
 
-std::optional<std::string> refusedFileName([[maybe_unused]] std::string_view utf8Name)
-{
-#ifdef _WIN32
-    return windowsRefusedNameReason(utf8Name);
-#else
-    return std::nullopt;
-#endif
-}
-
 }  // namespace vsk::platform

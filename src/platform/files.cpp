@@ -6,15 +6,6 @@ namespace fs = std::filesystem;
 
 namespace vsk::platform {
 
-fs::path pathFromUtf8(const std::string& name)
-{
-#ifdef _WIN32
-    return fs::path(std::u8string(name.begin(), name.end()));
-#else
-    return fs::path(name);
-#endif
-}
-
 bool fileExists(const std::string& path)
 {
     // The system would stop at a NUL and look for some other file.

@@ -33,6 +33,8 @@ public:
     virtual long closeKey(RegKey key) = 0;
 };
 
+// The system's registry: Windows' own, elsewhere the PATH lookup below.
+RegistryApi& systemRegistry();
 // The registry in use: the system's, or the one a test installed.
 RegistryApi& registry();
 // nullptr restores the system's.
@@ -56,8 +58,8 @@ inline long closeKey(RegKey key)
 // UTF-8 already and stays as it is.
 std::string utf8FromRegistry(const std::string& bytes);
 
-// Without a registry the system-information program's location is answered from PATH:
-// the first of these tools found there.
+// Where there is no registry (not on Windows) the system-information program's location is
+// answered from PATH: the first of these tools found there.
 const std::vector<std::string>& systemInformationTools();
 // The full path of an executable file named program in one of pathList's folders
 // (separated by ':'); "" when there is none. Relative folders are never searched.

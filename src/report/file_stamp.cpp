@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files.h"
 #include "report/report_file.h"
 #include "report/report_reading.h"
 
@@ -20,13 +21,12 @@ constexpr auto kTimeGranularity = std::chrono::seconds(3);
 
 fs::path pathOf(const std::string& name)
 {
-    return fs::path(std::u8string(name.begin(), name.end()));
+    return platform::pathFromUtf8(name);
 }
 
 std::string nameOf(const fs::path& path)
 {
-    const std::u8string name = path.u8string();
-    return std::string(name.begin(), name.end());
+    return platform::utf8FromPath(path);
 }
 
 struct Found {

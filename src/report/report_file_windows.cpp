@@ -18,6 +18,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/files.h"
 #include "report/report_channel.h"
 
 namespace fs = std::filesystem;
@@ -72,7 +73,7 @@ bool isSharingViolation(unsigned long error)
 fs::path pathOf(const std::string& name)
 {
     try {
-        return fs::path(std::u8string(name.begin(), name.end()));
+        return platform::pathFromUtf8(name);
     } catch (const fs::filesystem_error&) {
         failWith(EILSEQ);  // no UTF-8
     }
@@ -80,8 +81,7 @@ fs::path pathOf(const std::string& name)
 
 std::string nameOf(const fs::path& path)
 {
-    const std::u8string name = path.u8string();
-    return std::string(name.begin(), name.end());
+    return platform::utf8FromPath(path);
 }
 
 // The file itself, whatever its name: the volume and the file's index on it. Empty when the

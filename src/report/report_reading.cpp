@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/files.h"
 #include "report/report_channel.h"
 #include "report/report_file.h"
 #include "report/report_lines.h"
@@ -178,7 +179,7 @@ std::string_view firstLineOf(std::string_view bytes)
 fs::path pathOf(const std::string& name)
 {
     try {
-        return fs::path(std::u8string(name.begin(), name.end()));
+        return platform::pathFromUtf8(name);
     } catch (const std::exception&) {
         throw ReportFormatError("Der Dateiname ist ungültig.");
     }
@@ -215,8 +216,7 @@ std::ifstream openForReading(const fs::path& path)
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         const int error = errno != 0 ? errno : EACCES;
-        const std::u8string name = path.u8string();
-        if (detail::isHeldByAnotherProgram(std::string(name.begin(), name.end())))
+        if (detail::isHeldByAnotherProgram(platform::utf8FromPath(path)))
             throw ReportFileHeld("Die Datei wird von einem anderen Programm benutzt. Bitte die Datei dort schließen und es noch einmal versuchen.");
         throw ReportFormatError(readingReason(error));
     }

@@ -1,6 +1,8 @@
 #include <QPushButton>
 
 #include "app/infos.h"
+#include "app/window_tables.h"
+#include "app/window_tables.h"
 #include "app/sys_info.h"
 #include "app_test.h"
 #include "forms/widgets.h"
@@ -38,27 +40,17 @@ TEST_F(InfosTest, CaptionAndLabelsAreSetAtLoad)
     EXPECT_TRUE(infos->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(infos->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(infos->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    struct Row {
-        const char* name;
-        QRect where;
-    };
-    const Row rows[] = {
-        {"picIcon", QRect(pixels(240), pixels(240), pixels(540), pixels(540))},
-        {"lblTitle", QRect(pixels(1050), pixels(240), pixels(3885), pixels(480))},
-        {"lblVersion", QRect(pixels(1050), pixels(780), pixels(3885), pixels(225))},
-        {"lblDescription", QRect(pixels(1050), pixels(1125), pixels(3885), pixels(1170))},
-        {"lblDisclaimer", QRect(pixels(255), pixels(2625), pixels(3870), pixels(825))},
-        {"cmdOK", QRect(pixels(4245), pixels(2625), pixels(1260), pixels(345))},
-        {"cmdSysInfo", QRect(pixels(4260), pixels(3075), pixels(1245), pixels(345))},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(infos->control(row.name)->geometry(), row.where) << row.name;
-    auto* grey = infos->control<forms::Shape>("Line1(1)");
-    auto* white = infos->control<forms::Shape>("Line1(0)");
-    EXPECT_EQ(grey->from(), QPoint(pixels(90), pixels(2445)));
-    EXPECT_EQ(grey->to(), QPoint(pixels(5654), pixels(2445)));
-    EXPECT_EQ(white->from(), QPoint(pixels(105), pixels(2460)));
-    EXPECT_EQ(white->to(), QPoint(pixels(5654), pixels(2460)));
+    // Every row of the table the about box is built from; a line's ends are its four numbers.
+    for (const forms::Control& row : infosTable) {
+        SCOPED_TRACE(row.name);
+        if (row.kind == forms::Kind::Line) {
+            auto* line = infos->control<forms::Shape>(row.name);
+            EXPECT_EQ(line->from(), QPoint(pixels(row.left), pixels(row.top)));
+            EXPECT_EQ(line->to(), QPoint(pixels(row.width), pixels(row.height)));
+        } else {
+            EXPECT_EQ(infos->control(row.name)->geometry(), QRect(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)));
+        }
+    }
     EXPECT_EQ(QApplication::focusWidget(), infos->button("cmdOK"));
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/application.h"
 #include "app/manager.h"
+#include "app/window_tables.h"
 #include "city/city_pages.h"
 #include "creature/creatures.h"
 #include "app_test.h"
@@ -51,49 +52,21 @@ TEST_F(ManagerTest, StandsAsItsTableSays)
     ASSERT_NE(bar, nullptr);
     EXPECT_LE(bar->geometry().bottom(), m->clientArea()->geometry().top());
 
-    struct Row {
-        const char* name;
-        std::string text;
-        QRect where;
-    };
-    // Every row of the table.
-    const Row rows[] = {
-        {"Label1", "VSK-Armory starten", twips(480, 480, 2655, 495)},
-        {"Command1", "", twips(1320, 960, 975, 975)},
-        {"Label4", "VSK-Armory erlaubt ihnen die einfache Erstellung detaillierter Waffen mit einer riesigen Fülle an Informationen.", twips(480, 2040, 2775, 615)},
-        {"Label2", "VSK-Creatures starten", twips(3960, 480, 2775, 495)},
-        {"Command2", "", twips(4920, 960, 975, 975)},
-        {"Label5", "VSK-Creatures erlaubt ihnen die einfache Erstellung detaillierter Kreaturen mit einer riesigen Fülle an Informationen.", twips(3960, 2040, 3015, 615)},
-        {"Label7", "VSK-City starten", twips(480, 2880, 2655, 615)},
-        {"Command4", "", twips(1320, 3360, 975, 975)},
-        {"Label8", "VSK-City erlaubt ihnen die einfache Erstellung detaillierter Städte mit einer riesigen Fülle an Informationen.", twips(480, 4440, 2895, 855)},
-        {"Label9", "VSK-House starten", twips(3960, 2880, 3015, 615)},
-        {"Command5", "", twips(4920, 3360, 975, 975)},
-        {"Label10", "VSK-House erlaubt ihnen die einfache Erstellung detaillierter Gebäude mit einer riesigen Fülle an Informationen.", twips(3960, 4440, 3135, 855)},
-        {"Command3", "Brannholt's VSK-Utilities verlassen", twips(2040, 5400, 3015, 375)},
-        {"Label3", makerNoticeLine(1), twips(240, 6000, 7335, 615)},
-        {"Label6", makerNoticeLine(2), twips(600, 6720, 6135, 375)},
-    };
-    for (const Row& row : rows) {
+    // Every row of the table the launcher is built from.
+    for (const forms::Control& row : managerTable) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(m->control(row.name)->parentWidget(), m->clientArea());
-        EXPECT_EQ(m->control(row.name)->geometry(), row.where);
-        EXPECT_EQ(m->text(row.name), row.text);
+        if (row.kind == forms::Kind::Rectangle) {
+            auto* shape = m->control<forms::Shape>(row.name);
+            EXPECT_EQ(QRect(shape->from(), shape->to()),
+                      QRect(QPoint(pixels(row.left), pixels(row.top)), QPoint(pixels(row.left + row.width), pixels(row.top + row.height))));
+            continue;
+        }
+        EXPECT_EQ(m->control(row.name)->geometry(), twips(row.left, row.top, row.width, row.height));
+        EXPECT_EQ(m->text(row.name), row.kind == forms::Kind::PictureButton ? "" : row.caption);
     }
-    const struct {
-        const char* name;
-        QRect corners;
-    } outlines[] = {
-        {"Shape2", QRect(QPoint(pixels(360), pixels(360)), QPoint(pixels(360 + 2895), pixels(360 + 2415)))},
-        {"Shape3", QRect(QPoint(pixels(3840), pixels(360)), QPoint(pixels(3840 + 3135), pixels(360 + 2415)))},
-        {"Shape1", QRect(QPoint(pixels(360), pixels(2760)), QPoint(pixels(360 + 2895), pixels(2760 + 2415)))},
-        {"Shape4", QRect(QPoint(pixels(3840), pixels(2760)), QPoint(pixels(3840 + 3135), pixels(2760 + 2415)))},
-    };
-    for (const auto& outline : outlines) {
-        SCOPED_TRACE(outline.name);
-        auto* shape = m->control<forms::Shape>(outline.name);
-        EXPECT_EQ(QRect(shape->from(), shape->to()), outline.corners);
-    }
+    EXPECT_EQ(m->text("Label3"), makerNoticeLine(1));
+    EXPECT_EQ(m->text("Label6"), makerNoticeLine(2));
 
     for (const char* name : {"Label1", "Label2", "Label7", "Label9"}) {
         SCOPED_TRACE(name);

@@ -24,6 +24,7 @@
 #include "city/city_pages.h"
 #include "creature/creatures.h"
 #include "forms/widgets.h"
+#include "forms/wizard.h"
 #include "house/house_pages.h"
 #include "report_bytes.h"
 #include "weapon/armory.h"
@@ -471,11 +472,11 @@ TEST_F(ReportOpeningTest, AWizardAsksOnPageOneBeforeItTruncatesAFileOfAnotherKin
         TempFolder folder;
         recorder_.clear();
         writeBytes("Karvensee.txt", city);
-        auto* page = qobject_cast<House*>(forms::open(QStringLiteral("House")));
-        page->ui().Text1->setText(QStringLiteral("Jörg"));
-        page->ui().Text3->setText(QStringLiteral("Karvensee"));
+        auto* page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("House")));
+        page->ui<HouseControls>().firstName->setText(QStringLiteral("Jörg"));
+        page->ui<HouseControls>().fileName->setText(QStringLiteral("Karvensee"));
         recorder_.answer({yes});
-        QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+        QTest::mouseClick(page->ui<HouseControls>().ok, Qt::LeftButton);
         ASSERT_EQ(recorder_.questions().size(), 1u);
         EXPECT_TRUE(recorder_.questions()[0].text.endsWith(QStringLiteral("„Karvensee.txt“ enthält einen Stadtbericht. Ersetzen?")));
         EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-House"));
@@ -485,7 +486,7 @@ TEST_F(ReportOpeningTest, AWizardAsksOnPageOneBeforeItTruncatesAFileOfAnotherKin
             EXPECT_FALSE(channels().house.isOpen());
             EXPECT_TRUE(page->isVisible());
             EXPECT_FALSE(isLoaded("House2"));
-            EXPECT_EQ(page->ui().Text1->text(), QStringLiteral("Jörg"));
+            EXPECT_EQ(page->ui<HouseControls>().firstName->text(), QStringLiteral("Jörg"));
         } else {
             EXPECT_TRUE(channels().house.isOpen());
             EXPECT_TRUE(isLoaded("House2"));
@@ -499,9 +500,9 @@ TEST_F(ReportOpeningTest, AWizardAsksOnPageOneBeforeItTruncatesAFileOfAnotherKin
     TempFolder folder;
     recorder_.clear();
     writeBytes("Karvensee.txt", city);
-    auto* page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
-    page->ui().Text3->setText(QStringLiteral("Karvensee"));
-    QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+    auto* page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("City")));
+    page->ui<CityControls>().fileName->setText(QStringLiteral("Karvensee"));
+    QTest::mouseClick(page->ui<CityControls>().ok, Qt::LeftButton);
     EXPECT_TRUE(recorder_.questions().empty());
     EXPECT_TRUE(channels().city.isOpen());
 }
@@ -663,17 +664,17 @@ TEST_F(ReportOpeningTest, AFreshWizardAsksBeforeStartingOverItsReportChangedSinc
         SCOPED_TRACE(yes ? "Ja" : "Nein");
         TempFolder folder;
         recorder_.clear();
-        auto* page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
-        page->ui().Text3->setText(QStringLiteral("Karvensee"));
-        QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+        auto* page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("City")));
+        page->ui<CityControls>().fileName->setText(QStringLiteral("Karvensee"));
+        QTest::mouseClick(page->ui<CityControls>().ok, Qt::LeftButton);
         ASSERT_TRUE(channels().city.isOpen());
         channels().city.close();  // the city ends as an abandoned one does
         registry().discardAll();
 
         // Unchanged: a new city replaces it without a word, as before.
-        page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
-        page->ui().Text3->setText(QStringLiteral("Karvensee"));
-        QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+        page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("City")));
+        page->ui<CityControls>().fileName->setText(QStringLiteral("Karvensee"));
+        QTest::mouseClick(page->ui<CityControls>().ok, Qt::LeftButton);
         EXPECT_TRUE(recorder_.questions().empty());
         ASSERT_TRUE(channels().city.isOpen());
         channels().city.close();
@@ -681,10 +682,10 @@ TEST_F(ReportOpeningTest, AFreshWizardAsksBeforeStartingOverItsReportChangedSinc
 
         const std::string edited = cityBanner() + "\r\nName der Stadt: Karvensee am Berg\r\n";
         writeBytes("Karvensee.txt", edited);
-        page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
-        page->ui().Text3->setText(QStringLiteral("Karvensee"));
+        page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("City")));
+        page->ui<CityControls>().fileName->setText(QStringLiteral("Karvensee"));
         recorder_.answer({yes});
-        QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+        QTest::mouseClick(page->ui<CityControls>().ok, Qt::LeftButton);
         ASSERT_EQ(recorder_.questions().size(), 1u);
         EXPECT_EQ(recorder_.questions()[0].text, QStringLiteral("Die Datei „Karvensee.txt“ wurde seit dem Öffnen geändert. Trotzdem ersetzen?"));
         EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-City"));
@@ -753,16 +754,16 @@ std::vector<Saver> everySave()
          [] { return false; }},
         {"city", "VSK-City",
          [](const QString& name) {
-             auto* page = qobject_cast<City*>(forms::open(QStringLiteral("City")));
-             page->ui().Text3->setText(name);
-             QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+             auto* page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("City")));
+             page->ui<CityControls>().fileName->setText(name);
+             QTest::mouseClick(page->ui<CityControls>().ok, Qt::LeftButton);
          },
          [] { return forms::FormRegistry::instance().isLoaded(QStringLiteral("City2")); }},
         {"house", "VSK-House",
          [](const QString& name) {
-             auto* page = qobject_cast<House*>(forms::open(QStringLiteral("House")));
-             page->ui().Text3->setText(name);
-             QTest::mouseClick(page->ui().Command1, Qt::LeftButton);
+             auto* page = qobject_cast<forms::WizardPage*>(forms::open(QStringLiteral("House")));
+             page->ui<HouseControls>().fileName->setText(name);
+             QTest::mouseClick(page->ui<HouseControls>().ok, Qt::LeftButton);
          },
          [] { return forms::FormRegistry::instance().isLoaded(QStringLiteral("House2")); }},
     };

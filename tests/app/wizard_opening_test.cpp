@@ -13,6 +13,7 @@
 #include "city/city_pages.h"
 #include "city/city_report.h"
 #include "forms/entry_strip.h"
+#include "forms/wizard.h"
 #include "house/house_pages.h"
 #include "house/house_report.h"
 #include "report_bytes.h"
@@ -53,42 +54,42 @@ protected:
     void typeCity(int fromPage, std::size_t fromEntry = 0)
     {
         if (fromPage <= 1) {
-            City* p = page<City>("City");
-            set(p->ui().Text1, "Südhafen");
-            set(p->ui().Text2, "12000");
-            set(p->ui().Text3, "stadt");
-            click(p->ui().Command1);
+            forms::WizardPage* p = page<forms::WizardPage>("City");
+            set(p->ui<CityControls>().name, "Südhafen");
+            set(p->ui<CityControls>().inhabitants, "12000");
+            set(p->ui<CityControls>().fileName, "stadt");
+            click(p->ui<CityControls>().ok);
         }
         if (fromPage <= 2) {
-            City2* p = page<City2>("City2");
+            forms::WizardPage* p = page<forms::WizardPage>("City2");
             for (std::size_t i = fromPage == 2 ? fromEntry : 0; i < kTemples.size(); ++i) {
-                set(p->ui().Text1, kTemples[i].deity);
-                set(p->ui().Text2, kTemples[i].size);
-                set(p->ui().Text3, kTemples[i].splendour);
-                set(p->ui().Text4, kTemples[i].consecrated);
-                click(p->ui().Command1);
+                set(p->ui<City2Controls>().deity, kTemples[i].deity);
+                set(p->ui<City2Controls>().size, kTemples[i].size);
+                set(p->ui<City2Controls>().splendour, kTemples[i].splendour);
+                set(p->ui<City2Controls>().consecrated, kTemples[i].consecrated);
+                click(p->ui<City2Controls>().add);
             }
-            click(p->ui().Command2);
+            click(p->ui<City2Controls>().ok);
         }
         if (fromPage <= 3) {
-            City3* p = page<City3>("City3");
+            forms::WizardPage* p = page<forms::WizardPage>("City3");
             for (std::size_t i = fromPage == 3 ? fromEntry : 0; i < kBusinesses.size(); ++i) {
-                set(p->ui().Text1, kBusinesses[i].kind);
-                set(p->ui().Text2, kBusinesses[i].quality);
-                set(p->ui().Text3, kBusinesses[i].price);
-                set(p->ui().Text5, kBusinesses[i].specialInfo);
-                set(p->ui().Text4, kBusinesses[i].employees);
-                click(p->ui().Command1);
+                set(p->ui<City3Controls>().kind, kBusinesses[i].kind);
+                set(p->ui<City3Controls>().quality, kBusinesses[i].quality);
+                set(p->ui<City3Controls>().price, kBusinesses[i].price);
+                set(p->ui<City3Controls>().specialInfo, kBusinesses[i].specialInfo);
+                set(p->ui<City3Controls>().employees, kBusinesses[i].employees);
+                click(p->ui<City3Controls>().add);
             }
-            click(p->ui().Command2);
+            click(p->ui<City3Controls>().ok);
         }
-        City4* p = page<City4>("City4");
-        set(p->ui().Text1, "An der Mündung");
-        set(p->ui().Text2, "Fürst Halmar");
-        set(p->ui().Text8, "Nebel");
-        set(p->ui().Text9, "Jörg");
-        set(p->ui().Text10, "Weißmüller");
-        click(p->ui().Command1);
+        forms::WizardPage* p = page<forms::WizardPage>("City4");
+        set(p->ui<City4Controls>().location, "An der Mündung");
+        set(p->ui<City4Controls>().ruler, "Fürst Halmar");
+        set(p->ui<City4Controls>().particulars, "Nebel");
+        set(p->ui<City4Controls>().firstName, "Jörg");
+        set(p->ui<City4Controls>().lastName, "Weißmüller");
+        click(p->ui<City4Controls>().finish);
         EXPECT_FALSE(isLoaded("City4"));
     }
 
@@ -117,42 +118,42 @@ TEST_F(WizardOpeningTest, AFinishedCityIsEditedAndReplacedOnlyAtItsFinish)
     const std::string original = freshCity();
     openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
     EXPECT_FALSE(isLoaded("CityTitel"));
-    City* p1 = page<City>("City");
-    EXPECT_EQ(p1->ui().Text1->text(), "Südhafen");
-    EXPECT_EQ(p1->ui().Text3->text(), "stadt") << "the base name, as the user typed it";
-    click(p1->ui().Command1);
+    forms::WizardPage* p1 = page<forms::WizardPage>("City");
+    EXPECT_EQ(p1->ui<CityControls>().name->text(), "Südhafen");
+    EXPECT_EQ(p1->ui<CityControls>().fileName->text(), "stadt") << "the base name, as the user typed it";
+    click(p1->ui<CityControls>().ok);
 
-    City2* p2 = page<City2>("City2");
-    ASSERT_NE(p2->temples(), nullptr);
-    forms::EntryStrip* strip = p2->temples()->strip();
+    forms::WizardPage* p2 = page<forms::WizardPage>("City2");
+    ASSERT_NE(p2->entries<CityTemple>(), nullptr);
+    forms::EntryStrip* strip = p2->entries<CityTemple>()->strip();
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->placeText(), "Tempel 1 von 2");
-    EXPECT_EQ(p2->ui().Text1->text(), "Praios");
+    EXPECT_EQ(p2->ui<City2Controls>().deity->text(), "Praios");
     click(strip->nextButton());
-    EXPECT_EQ(p2->ui().Text1->text(), "Travia");
-    set(p2->ui().Text2, "mittelgroß");
-    click(p2->ui().Command2);
+    EXPECT_EQ(p2->ui<City2Controls>().deity->text(), "Travia");
+    set(p2->ui<City2Controls>().size, "mittelgroß");
+    click(p2->ui<City2Controls>().ok);
 
-    City3* p3 = page<City3>("City3");
-    EXPECT_EQ(p3->ui().Text5->text(), "Bestes Bier") << "the special information in its own box";
-    click(p3->businesses()->strip()->removeButton());
-    EXPECT_EQ(p3->ui().Text1->text(), "Schmiede");
-    click(p3->businesses()->strip()->nextButton());
-    set(p3->ui().Text1, "Bäckerei");
-    click(p3->ui().Command1);
+    forms::WizardPage* p3 = page<forms::WizardPage>("City3");
+    EXPECT_EQ(p3->ui<City3Controls>().specialInfo->text(), "Bestes Bier") << "the special information in its own box";
+    click(p3->entries<CityBusiness>()->strip()->removeButton());
+    EXPECT_EQ(p3->ui<City3Controls>().kind->text(), "Schmiede");
+    click(p3->entries<CityBusiness>()->strip()->nextButton());
+    set(p3->ui<City3Controls>().kind, "Bäckerei");
+    click(p3->ui<City3Controls>().add);
     EXPECT_EQ(recorder_.messages().back().text, "Betrieb / Dienstleistung erfolgreich hinzugefügt !!!");
-    click(p3->ui().Command2);
+    click(p3->ui<City3Controls>().ok);
 
-    City4* p4 = page<City4>("City4");
-    EXPECT_EQ(p4->ui().Text2->text(), "Fürst Halmar");
-    EXPECT_EQ(p4->ui().Text10->text(), "Weißmüller");
+    forms::WizardPage* p4 = page<forms::WizardPage>("City4");
+    EXPECT_EQ(p4->ui<City4Controls>().ruler->text(), "Fürst Halmar");
+    EXPECT_EQ(p4->ui<City4Controls>().lastName->text(), "Weißmüller");
     EXPECT_EQ(readBytes("stadt.txt"), original) << "nothing reaches the file before the finish";
     recorder_.onShow([](const forms::Message&) {
         // The file is complete while the confirmation is shown.
         const CitySheet now = readCityReport(readBytes("stadt.txt"));
         EXPECT_TRUE(now.finished());
     });
-    click(p4->ui().Command1);
+    click(p4->ui<City4Controls>().finish);
     recorder_.onShow({});
     EXPECT_EQ(recorder_.messages().back().text, "Ihre Stadt wurde erfolgreich gespeichert");
     EXPECT_FALSE(isLoaded("City"));
@@ -182,16 +183,16 @@ TEST_F(WizardOpeningTest, AClosedPageOfAnOpenedCityLeavesTheFileAsItWas)
         SCOPED_TRACE(closed);
         recorder_.clear();
         openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
-        click(page<City>("City")->ui().Command1);
-        City2* p2 = page<City2>("City2");
-        set(p2->ui().Text1, "Rondra");
+        click(page<forms::WizardPage>("City")->ui<CityControls>().ok);
+        forms::WizardPage* p2 = page<forms::WizardPage>("City2");
+        set(p2->ui<City2Controls>().deity, "Rondra");
         forms::Form* shown = p2;
         if (std::string(closed) != "City2") {
-            click(p2->ui().Command2);
-            shown = page<City3>("City3");
+            click(p2->ui<City2Controls>().ok);
+            shown = page<forms::WizardPage>("City3");
             if (std::string(closed) == "City4") {
-                click(static_cast<City3*>(shown)->ui().Command2);
-                shown = page<City4>("City4");
+                click(static_cast<forms::WizardPage*>(shown)->ui<City3Controls>().ok);
+                shown = page<forms::WizardPage>("City4");
             }
         }
         shown->close();
@@ -205,7 +206,7 @@ TEST_F(WizardOpeningTest, AClosedPageOfAnOpenedCityLeavesTheFileAsItWas)
         EXPECT_FALSE(channels().city.isOpen());
     }
     forms::Form* fresh = forms::open(QStringLiteral("City"));
-    EXPECT_TRUE(static_cast<City*>(fresh)->ui().Text1->text().isEmpty());
+    EXPECT_TRUE(static_cast<forms::WizardPage*>(fresh)->ui<CityControls>().name->text().isEmpty());
 }
 
 // Stopped after every page and inside every list, a cut last line among them: continued, the
@@ -245,10 +246,10 @@ TEST_F(WizardOpeningTest, AStoppedCityGoesOnToTheBytesOfTheCityTypedInOneGo)
         EXPECT_TRUE(registry().find(QStringLiteral("City"))->isHidden());
         if (c.page == 2 || c.page == 3) {
             const forms::EntryStrip* strip = nullptr;
-            if (c.page == 2 && page<City2>("City2")->temples())
-                strip = page<City2>("City2")->temples()->strip();
-            if (c.page == 3 && page<City3>("City3")->businesses())
-                strip = page<City3>("City3")->businesses()->strip();
+            if (c.page == 2 && page<forms::WizardPage>("City2")->entries<CityTemple>())
+                strip = page<forms::WizardPage>("City2")->entries<CityTemple>()->strip();
+            if (c.page == 3 && page<forms::WizardPage>("City3")->entries<CityBusiness>())
+                strip = page<forms::WizardPage>("City3")->entries<CityBusiness>()->strip();
             EXPECT_EQ(strip != nullptr, c.shown > 0);
             if (strip) {
                 EXPECT_EQ(strip->placeText().toStdString(),
@@ -281,14 +282,14 @@ TEST_F(WizardOpeningTest, OpeningACityWhileOneIsInProgressIsRefused)
     const std::string original = freshCity();
     writeBytes("andere.txt", original);
     forms::open(QStringLiteral("City"));
-    City* p1 = page<City>("City");
-    set(p1->ui().Text3, "neu");
-    click(p1->ui().Command1);
+    forms::WizardPage* p1 = page<forms::WizardPage>("City");
+    set(p1->ui<CityControls>().fileName, "neu");
+    click(p1->ui<CityControls>().ok);
     recorder_.clear();
     openReport(openForm("Manager"), QStringLiteral("andere.txt"));
     ASSERT_EQ(recorder_.messages().size(), 1u);
     EXPECT_NE(recorder_.messages()[0].text.indexOf(QStringLiteral("noch eine Stadt in Bearbeitung")), -1);
-    EXPECT_TRUE(page<City2>("City2")->temples() == nullptr);
+    EXPECT_TRUE(page<forms::WizardPage>("City2")->entries<CityTemple>() == nullptr);
     EXPECT_TRUE(channels().city.isOpen());
     EXPECT_EQ(channels().city.fileName(), "neu.txt");
 }
@@ -310,27 +311,27 @@ TEST_F(WizardOpeningTest, AFinishedBuildingIsEditedAndItsFinishEndsTheProgram)
     const std::string original = readBytes("muehle.txt");
 
     openReport(openForm("Manager"), QStringLiteral("muehle.txt"));
-    House* p1 = page<House>("House");
-    EXPECT_EQ(p1->ui().Text1->text(), "Jörg");
-    EXPECT_EQ(p1->ui().Text3->text(), "muehle");
-    set(p1->ui().Text2, "Müller");
-    click(p1->ui().Command1);
-    House2* p2 = page<House2>("House2");
-    EXPECT_EQ(p2->ui().Text5->text(), "Grobian");
-    click(p2->ui().Command1);
-    House3* p3 = page<House3>("House3");
-    EXPECT_EQ(p3->ui().Text1->text(), "Fachwerk");
-    click(p3->ui().Command1);
-    House4* p4 = page<House4>("House4");
-    ASSERT_NE(p4->rooms(), nullptr);
-    EXPECT_EQ(p4->rooms()->strip()->placeText(), "Raum 1 von 2");
-    set(p4->ui().Text4, "zwei Mahlsteine");
-    click(p4->rooms()->strip()->nextButton());
-    click(p4->rooms()->strip()->removeButton());
-    set(p4->ui().Text1, "Keller");
-    click(p4->ui().Command1);
+    forms::WizardPage* p1 = page<forms::WizardPage>("House");
+    EXPECT_EQ(p1->ui<HouseControls>().firstName->text(), "Jörg");
+    EXPECT_EQ(p1->ui<HouseControls>().fileName->text(), "muehle");
+    set(p1->ui<HouseControls>().lastName, "Müller");
+    click(p1->ui<HouseControls>().ok);
+    forms::WizardPage* p2 = page<forms::WizardPage>("House2");
+    EXPECT_EQ(p2->ui<House2Controls>().owner->text(), "Grobian");
+    click(p2->ui<House2Controls>().ok);
+    forms::WizardPage* p3 = page<forms::WizardPage>("House3");
+    EXPECT_EQ(p3->ui<House3Controls>().material->text(), "Fachwerk");
+    click(p3->ui<House3Controls>().ok);
+    forms::WizardPage* p4 = page<forms::WizardPage>("House4");
+    ASSERT_NE(p4->entries<HouseRoom>(), nullptr);
+    EXPECT_EQ(p4->entries<HouseRoom>()->strip()->placeText(), "Raum 1 von 2");
+    set(p4->ui<House4Controls>().particulars, "zwei Mahlsteine");
+    click(p4->entries<HouseRoom>()->strip()->nextButton());
+    click(p4->entries<HouseRoom>()->strip()->removeButton());
+    set(p4->ui<House4Controls>().function, "Keller");
+    click(p4->ui<House4Controls>().add);
     EXPECT_EQ(readBytes("muehle.txt"), original);
-    click(p4->ui().Command2);
+    click(p4->ui<House4Controls>().finish);
     EXPECT_EQ(recorder_.messages().back().text, "Das Gebäude wurde erfolgreich gespeichert !!!");
     EXPECT_EQ(quitCount(), 1);
 
@@ -367,17 +368,17 @@ TEST_F(WizardOpeningTest, AStoppedBuildingGoesOnAfterItsNames)
 
     recorder_.answer({true});
     openReport(openForm("Manager"), QStringLiteral("turm.txt"));
-    House* p1 = page<House>("House");
-    EXPECT_TRUE(p1->ui().Text1->text().isEmpty());
-    EXPECT_EQ(p1->ui().Text3->text(), "turm");
+    forms::WizardPage* p1 = page<forms::WizardPage>("House");
+    EXPECT_TRUE(p1->ui<HouseControls>().firstName->text().isEmpty());
+    EXPECT_EQ(p1->ui<HouseControls>().fileName->text(), "turm");
     EXPECT_EQ(readBytes("turm.txt"), before);
-    set(p1->ui().Text1, "Ada");
-    set(p1->ui().Text2, "Berg");
-    click(p1->ui().Command1);
-    House4* p4 = page<House4>("House4");
-    ASSERT_NE(p4->rooms(), nullptr);
-    EXPECT_EQ(p4->rooms()->strip()->placeText(), "Neuer Raum (1 vorhanden)");
-    click(p4->ui().Command2);
+    set(p1->ui<HouseControls>().firstName, "Ada");
+    set(p1->ui<HouseControls>().lastName, "Berg");
+    click(p1->ui<HouseControls>().ok);
+    forms::WizardPage* p4 = page<forms::WizardPage>("House4");
+    ASSERT_NE(p4->entries<HouseRoom>(), nullptr);
+    EXPECT_EQ(p4->entries<HouseRoom>()->strip()->placeText(), "Neuer Raum (1 vorhanden)");
+    click(p4->ui<House4Controls>().finish);
     EXPECT_EQ(readBytes("turm.txt"), whole);
     EXPECT_EQ(quitCount(), 1);
 }

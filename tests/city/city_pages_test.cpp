@@ -9,6 +9,7 @@
 #include "city/city_pages.h"
 #include "city/city_report.h"
 #include "weapon/armory.h"
+#include "wizard_suite.h"
 #include "wizard_test.h"
 
 namespace fs = std::filesystem;
@@ -109,71 +110,123 @@ protected:
     }
 };
 
-TEST_F(CityWizardTest, PagesCarryCaptionIconSizeAndPlacement)
-{
-    expectPageWindows({{"City", 4710, 3240}, {"City2", 4680, 3600}, {"City3", 4680, 4140}, {"City4", 4680, 6810}},
-                      QStringLiteral("VSK-City"));
-}
+// The city wizard as the shared suite runs it.
+struct CityWizard : CityWizardTest {
+    static constexpr const char* title = "VSK-City";
+    static constexpr const char* noun = "Stadt";
+    static constexpr const char* pages[4] = {"City", "City2", "City3", "City4"};
+    static constexpr const char* fileNameBox = "Text3";
+    static constexpr const char* startButton = "Command1";
+    static constexpr const char* fifoName = "stadt";
+    static void define()
+    {
+        defineCityForms();
+        defineWeaponForms();
+    }
+    static std::vector<PageWindow> windows() { return {{"City", 4710, 3240}, {"City2", 4680, 3600}, {"City3", 4680, 4140}, {"City4", 4680, 6810}}; }
+    static void eachTable(const std::function<void(const char*, const forms::ControlTable&)>& check)
+    {
+        check("City", CityControls{}.table());
+        check("City2", City2Controls{}.table());
+        check("City3", City3Controls{}.table());
+        check("City4", City4Controls{}.table());
+    }
+    static std::vector<TabOrder> tabOrders()
+    {
+        return {
+            {"City", {"Text1", "Text2", "Text3", "Command1"}},
+            {"City2", {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2"}},
+            {"City3", {"Text1", "Text2", "Text3", "Text4", "Command1", "Text5", "Command2"}},
+            {"City4", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Command1", "Text9", "Text10"}},
+        };
+    }
+    static std::vector<AccessibleName> accessibleNames()
+    {
+        return {
+            {"City", "Text1", "Name der Stadt:"},
+            {"City", "Text3", "Name der Textdatei, in der die Stadt gespeichert werden soll:"},
+            {"City2", "Text2", "Größe des Tempels:"},
+            {"City2", "Command1", "Tempel hinzufügen"},
+            {"City3", "Text5", "Spezielle Informationen:"},
+            {"City3", "Text4", "Namen der Angestellten:"},
+            {"City4", "Text8", "Sonstige Besonderheiten der Stadt:"},
+            {"City4", "Text10", "Ihr Nachname:"},
+            {"City4", "Command1", "Stadt fertigstellen"},
+        };
+    }
+    static std::vector<PageStep> steps() { return {{"City", "Command1", "City2"}, {"City2", "Command2", "City3"}, {"City3", "Command2", "City4"}}; }
+    static std::vector<std::pair<const char*, std::string>> firstPage() { return {{"Text1", "Punin"}, {"Text2", "3000"}}; }
+    static Lines opening() { return ::opening("Punin", "3000"); }
+    static std::vector<ClosedPage> closedPages()
+    {
+        const Lines begun = opening();
+        return {
+            {"City2",
+             [] {
+                 fillTemple(kTemple);
+                 click("City2", "Command1");
+             },
+             begun + temple(kTemple)},
+            {"City3",
+             [] {
+                 fillTemple(kTemple);
+                 click("City2", "Command1");
+                 fillTemple(kTemple2);
+                 click("City2", "Command1");
+                 click("City2", "Command2");
+             },
+             begun + temple(kTemple) + temple(kTemple2) + kEndTemples},
+            {"City4",
+             [] {
+                 click("City2", "Command2");
+                 fillBusiness(kBusiness);
+                 click("City3", "Command1");
+                 click("City3", "Command2");
+                 fillSpecials(kSpecials, "Hilde", "Brannholt");
+             },
+             begun + kEndTemples + business(kBusiness) + kEndBusinesses},
+        };
+    }
+    static std::vector<FailingClick> failingClicks()
+    {
+        return {
+            {"add temple", [] { fillTemple(kTemple); }, "City2", "Command1"},
+            {"temples done", [] {}, "City2", "Command2"},
+            {"add business", [] { click("City2", "Command2"); fillBusiness(kBusiness); }, "City3", "Command1"},
+            {"businesses done", [] { click("City2", "Command2"); }, "City3", "Command2"},
+            {"finish",
+             [] {
+                 click("City2", "Command2");
+                 click("City3", "Command2");
+                 fillSpecials(kSpecials, "Hilde", "Brannholt");
+             },
+             "City4", "Command1"},
+        };
+    }
+    static Lines walkPartway()
+    {
+        fillTemple(kTemple);
+        click("City2", "Command1");
+        click("City2", "Command2");
+        return opening() + temple(kTemple) + kEndTemples;
+    }
+    static ReportChannel& channel(ReportChannels& c) { return c.city; }
+    static ReportChannel& neighbour(ReportChannels& c) { return c.weapon; }
+    // The first city goes on into its own file.
+    static void goOnAfterTheRefusedStart(const Lines& sofar, const ReportChannel&, const std::function<int()>&)
+    {
+        EXPECT_TRUE(visible("City3"));
+        click("City3", "Command2");
+        click("City4", "Command1");
+        EXPECT_EQ(file("erste"), encoded(sofar + kEndBusinesses + finish(CitySpecials{}, "", "")));
+        EXPECT_FALSE(loaded("City"));
+    }
+};
 
-TEST_F(CityWizardTest, ControlsStandWhereTheTablesPutThem)
+TEST_F(CityWizardTest, TheFileNameLabelSizesItselfAndTheBoxesStandInTheirContainers)
 {
-    // Every row of the tables.
-    expectControls({
-        {"City", "Label1", "Willkommen bei VSK-City. Das Programm ist wie ein Assistent aufgebaut, sie müssen also nur das eingeben, was das Programm gerade verlangt.", 0, 0, 4695, 615},
-        {"City", "Frame1", "Grundlegende Stadtinformationen", 0, 720, 4695, 2175},
-        {"City", "Label2", "Name der Stadt:", 120, 360, 4335, 255},
-        {"City", "Text1", "", 120, 600, 4455, 285},
-        {"City", "Label3", "Anzahl der Einwohner:", 120, 960, 4455, 255},
-        {"City", "Text2", "", 120, 1200, 4455, 285},
-        {"City", "Text3", "", 120, 1800, 4455, 285},
-        {"City", "Command1", "Ok", 0, 3000, 4695, 255},
-        {"City2", "Frame1", "Religiöse Informationen", 0, 0, 4575, 3135},
-        {"City2", "Label1", "Gottheit:", 120, 360, 4095, 255},
-        {"City2", "Text1", "", 120, 600, 4335, 285},
-        {"City2", "Label2", "Größe des Tempels:", 120, 960, 4335, 255},
-        {"City2", "Text2", "", 120, 1200, 4335, 285},
-        {"City2", "Label3", "Schönheit / Reichtum des Tempels:", 120, 1560, 4335, 255},
-        {"City2", "Text3", "", 120, 1800, 4335, 285},
-        {"City2", "Label4", "Namen der Geweihten:", 120, 2160, 4335, 255},
-        {"City2", "Text4", "", 120, 2400, 4335, 285},
-        {"City2", "Command1", "Tempel hinzufügen", 120, 2760, 4335, 255},
-        {"City2", "Command2", "Ok", 0, 3240, 4695, 315},
-        {"City3", "Frame1", "Gewerbliche Informationen:", 0, 0, 4575, 3735},
-        {"City3", "Label1", "Art des Betriebes / der Dienstleistung:", 120, 360, 4335, 255},
-        {"City3", "Text1", "", 120, 600, 4335, 285},
-        {"City3", "Label2", "Qualität:", 120, 960, 4335, 255},
-        {"City3", "Text2", "", 120, 1200, 4335, 285},
-        {"City3", "Label3", "Preis:", 120, 1560, 4335, 255},
-        {"City3", "Text3", "", 120, 1800, 4335, 285},
-        {"City3", "Label5", "Spezielle Informationen:", 120, 2160, 4335, 255},
-        {"City3", "Text5", "", 120, 2400, 4335, 285},
-        {"City3", "Label4", "Namen der Angestellten:", 120, 2760, 4335, 255},
-        {"City3", "Text4", "", 120, 3000, 4335, 285},
-        {"City3", "Command1", "Betrieb / Dienstleistung hinzufügen", 120, 3360, 4335, 255},
-        {"City3", "Command2", "Ok", 0, 3840, 4575, 255},
-        {"City4", "Frame1", "Spezielle Informationen:", 0, 0, 4575, 5175},
-        {"City4", "Label1", "Wo liegt die Stadt ?", 120, 360, 4335, 255},
-        {"City4", "Text1", "", 120, 600, 4335, 285},
-        {"City4", "Label2", "Wer regiert die Stadt ?", 120, 960, 4335, 255},
-        {"City4", "Text2", "", 120, 1200, 4335, 285},
-        {"City4", "Label3", "Höhe der Kriminalität:", 120, 1560, 4335, 255},
-        {"City4", "Text3", "", 120, 1800, 4335, 285},
-        {"City4", "Label4", "Hauptwirtschaftszweig der Stadt:", 120, 2160, 4335, 255},
-        {"City4", "Text4", "", 120, 2400, 4335, 285},
-        {"City4", "Label5", "Allgemeiner Reichtum der Stadt:", 120, 2760, 4335, 255},
-        {"City4", "Text5", "", 120, 3000, 4335, 285},
-        {"City4", "Label6", "Befestigung / Wachen der Stadt:", 120, 3360, 4335, 255},
-        {"City4", "Text6", "", 120, 3600, 4335, 285},
-        {"City4", "Label7", "Rassen der Einwohner:", 120, 3960, 4335, 255},
-        {"City4", "Text7", "", 120, 4200, 4335, 285},
-        {"City4", "Label8", "Sonstige Besonderheiten der Stadt:", 120, 4560, 4335, 255},
-        {"City4", "Text8", "", 120, 4800, 4335, 285},
-        {"City4", "Label9", "Ihr Vorname:", 0, 5280, 4455, 255},
-        {"City4", "Text9", "", 0, 5520, 4575, 285},
-        {"City4", "Label10", "Ihr Nachname:", 0, 5880, 4575, 255},
-        {"City4", "Text10", "", 0, 6120, 4575, 285},
-        {"City4", "Command1", "Stadt fertigstellen", 0, 6480, 4695, 315},
-    });
+    for (const char* name : {"City", "City3", "City4"})
+        FormRegistry::instance().load(QString::fromUtf8(name));
     // The file-name label takes the width its caption needs, inside the frame and above its box.
     forms::Form* first = page("City");
     auto* label = first->control<QLabel>("Label4");
@@ -184,36 +237,6 @@ TEST_F(CityWizardTest, ControlsStandWhereTheTablesPutThem)
     // The boxes inside the frame stand in it, the name boxes of page 4 on the page itself.
     EXPECT_EQ(page("City3")->control("Text5")->parentWidget(), page("City3")->control("Frame1"));
     EXPECT_EQ(page("City4")->control("Text9")->parentWidget(), page("City4")->clientArea());
-}
-
-TEST_F(CityWizardTest, EveryCaptionIsWhollyVisible)
-{
-    expectCaptionsWhollyVisible({"City", "City2", "City3", "City4"});
-}
-
-TEST_F(CityWizardTest, TabKeyFollowsTheTabIndexOfEveryPage)
-{
-    expectTabOrders({
-        {"City", {"Text1", "Text2", "Text3", "Command1"}},
-        {"City2", {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2"}},
-        {"City3", {"Text1", "Text2", "Text3", "Text4", "Command1", "Text5", "Command2"}},
-        {"City4", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Command1", "Text9", "Text10"}},
-    });
-}
-
-TEST_F(CityWizardTest, EveryBoxIsAnnouncedByItsLabel)
-{
-    expectAccessibleNames({
-        {"City", "Text1", "Name der Stadt:"},
-        {"City", "Text3", "Name der Textdatei, in der die Stadt gespeichert werden soll:"},
-        {"City2", "Text2", "Größe des Tempels:"},
-        {"City2", "Command1", "Tempel hinzufügen"},
-        {"City3", "Text5", "Spezielle Informationen:"},
-        {"City3", "Text4", "Namen der Angestellten:"},
-        {"City4", "Text8", "Sonstige Besonderheiten der Stadt:"},
-        {"City4", "Text10", "Ihr Nachname:"},
-        {"City4", "Command1", "Stadt fertigstellen"},
-    });
 }
 
 TEST_F(CityWizardTest, CityWithoutEntriesGrowsPageByPage)
@@ -335,193 +358,6 @@ TEST_F(CityWizardTest, TwoTemplesAndOneBusinessMakeFiftyThreeLines)
     EXPECT_EQ(lines[52], "Diese Stadt wurde von   erstellt.");
 }
 
-TEST_F(CityWizardTest, PagesAreShownBeforeTheirPredecessorDisappears)
-{
-    forms::open(QStringLiteral("City"));
-    type("City", "Text3", "folge");
-    expectNextShownBeforePreviousGoes({{"City", "Command1", "City2"}, {"City2", "Command2", "City3"}, {"City3", "Command2", "City4"}});
-}
-
-TEST_F(CityWizardTest, ClosingALaterPageAbandonsTheCityWithWhatWasWritten)
-{
-    struct Case {
-        const char* page;
-        std::function<void()> walk;
-        Lines expected;
-    };
-    const Lines begun = opening("Punin", "3000");
-    const std::vector<Case> cases = {
-        {"City2",
-         [] {
-             fillTemple(kTemple);
-             click("City2", "Command1");
-         },
-         begun + temple(kTemple)},
-        {"City3",
-         [] {
-             fillTemple(kTemple);
-             click("City2", "Command1");
-             fillTemple(kTemple2);
-             click("City2", "Command1");
-             click("City2", "Command2");
-         },
-         begun + temple(kTemple) + temple(kTemple2) + kEndTemples},
-        {"City4",
-         [] {
-             click("City2", "Command2");
-             fillBusiness(kBusiness);
-             click("City3", "Command1");
-             click("City3", "Command2");
-             fillSpecials(kSpecials, "Hilde", "Brannholt");
-         },
-         begun + kEndTemples + business(kBusiness) + kEndBusinesses},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
-        startCity("Punin", "3000", "punin");
-        c.walk();
-        recorder_.clear();
-        closeByUser(c.page);
-
-        EXPECT_TRUE(messages().empty());
-        EXPECT_FALSE(channels().city.isOpen());
-        EXPECT_FALSE(loaded(c.page));
-        EXPECT_EQ(file("punin"), encoded(c.expected));
-        if (std::string(c.page) == "City3") {
-            EXPECT_EQ(file("punin").size(), 29u);
-        }
-        // Page 1 waits hidden with what was typed.
-        ASSERT_TRUE(loaded("City"));
-        EXPECT_FALSE(visible("City"));
-
-        // The next start shows it again; its "Ok" starts the same file afresh.
-        forms::open(QStringLiteral("City"));
-        EXPECT_EQ(page("City")->text("Text1"), "Punin");
-        EXPECT_EQ(page("City")->text("Text2"), "3000");
-        EXPECT_EQ(page("City")->text("Text3"), "punin");
-        click("City", "Command1");
-        EXPECT_EQ(file("punin"), encoded(begun));
-        ASSERT_TRUE(visible("City2"));
-        EXPECT_EQ(page("City2")->text("Text1"), "");  // a fresh page
-        closeByUser("City2");
-        EXPECT_EQ(file("punin"), encoded(begun));
-        forms::unload(QStringLiteral("City"));
-        settle();
-    }
-}
-
-TEST_F(CityWizardTest, ClosingPageOneBeforeOkWritesNothing)
-{
-    forms::open(QStringLiteral("City"));
-    type("City", "Text1", "Festum");
-    type("City", "Text3", "festum");
-    closeByUser("City");
-    EXPECT_FALSE(loaded("City"));
-    EXPECT_TRUE(folder_.entries().empty());
-    forms::open(QStringLiteral("City"));
-    EXPECT_EQ(page("City")->text("Text1"), "");
-}
-
-TEST_F(CityWizardTest, PageOneReopenedDuringACityRefusesASecondStart)
-{
-    startCity("Kunchom", "500", "erste");
-    fillTemple(kTemple);
-    click("City2", "Command1");
-    click("City2", "Command2");
-    const Lines sofar = opening("Kunchom", "500") + temple(kTemple) + kEndTemples;
-
-    // The title screen's start button brings page 1 up beside page 3.
-    forms::open(QStringLiteral("City"));
-    EXPECT_TRUE(visible("City"));
-    EXPECT_TRUE(visible("City3"));
-    EXPECT_EQ(page("City")->text("Text3"), "erste");
-    type("City", "Text3", "zweite");
-    recorder_.clear();
-    click("City", "Command1");
-
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].icon, Icon::Warning);
-    EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-City"));
-    EXPECT_TRUE(messages()[0].text.contains(QStringLiteral("Stadt")));
-    EXPECT_TRUE(messages()[0].text.contains(QStringLiteral("Bearbeitung")));
-    EXPECT_FALSE(fs::exists("zweite.txt"));
-    EXPECT_EQ(file("erste"), encoded(sofar));
-    EXPECT_TRUE(visible("City"));
-    EXPECT_TRUE(visible("City3"));
-    EXPECT_TRUE(channels().city.isOpen());
-
-    // The first city goes on into its own file.
-    click("City3", "Command2");
-    click("City4", "Command1");
-    EXPECT_EQ(file("erste"), encoded(sofar + kEndBusinesses + finish(CitySpecials{}, "", "")));
-    EXPECT_FALSE(loaded("City"));
-}
-
-TEST_F(CityWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "POSIX only: a FIFO and a link to /dev/full under the report's name";
-#else
-    // A device or pipe under the name is refused before it is opened: nothing can block.
-    fs::create_symlink("/dev/full", "voll.txt");
-    ASSERT_EQ(::mkfifo("stadt.txt", 0644), 0);
-    channels().weapon.open("belegt");
-    ASSERT_NO_FATAL_FAILURE(expectPageOneRefuses(
-        {
-            {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
-            {"fehlt/stadt", "fehlt/stadt.txt", "Der Ordner existiert nicht."},
-            {"voll", "voll.txt", "Unter diesem Namen besteht ein Gerät, keine gewöhnliche Datei."},
-            {"stadt", "stadt.txt", "Unter diesem Namen besteht eine benannte Pipe (FIFO), keine gewöhnliche Datei."},
-        },
-        "City", "Thorwal", "City2", channels().city, QStringLiteral("VSK-City")));
-    // The other editor's report was not disturbed.
-    EXPECT_TRUE(channels().weapon.isOpen());
-    channels().weapon.close();
-    EXPECT_EQ(readBytes("belegt.txt"), "");
-#endif
-}
-
-TEST_F(CityWizardTest, WriteFailingMidwayAbandonsTheCityWithoutSuccess)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "POSIX only: a full disk made with the file-size limit";
-#else
-    struct Case {
-        const char* name;
-        std::function<void()> walk;  // up to the page whose button fails
-        const char* form;
-        const char* button;
-    };
-    const std::vector<Case> cases = {
-        {"add temple", [] { fillTemple(kTemple); }, "City2", "Command1"},
-        {"temples done", [] {}, "City2", "Command2"},
-        {"add business", [] { click("City2", "Command2"); fillBusiness(kBusiness); }, "City3", "Command1"},
-        {"businesses done", [] { click("City2", "Command2"); }, "City3", "Command2"},
-        {"finish",
-         [] {
-             click("City2", "Command2");
-             click("City3", "Command2");
-             fillSpecials(kSpecials, "Hilde", "Brannholt");
-         },
-         "City4", "Command1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        startCity("Riva", "900", "riva");
-        c.walk();
-        ASSERT_NO_FATAL_FAILURE(expectClickFailsOnAFullDisk(c.form, c.button, "riva", QStringLiteral("VSK-City")));
-        EXPECT_FALSE(channels().city.isOpen());
-        for (const char* name : {"City2", "City3", "City4"})
-            EXPECT_FALSE(loaded(name)) << name;
-        ASSERT_TRUE(loaded("City"));
-        EXPECT_FALSE(visible("City"));
-        EXPECT_EQ(page("City")->text("Text1"), "Riva");
-        forms::unload(QStringLiteral("City"));
-        settle();
-    }
-#endif
-}
-
 TEST_F(CityWizardTest, AWeaponSavedWhileACityIsBetweenPagesGoesIntoItsOwnFile)
 {
     startCity("Gareth", "1", "gareth");
@@ -549,21 +385,6 @@ TEST_F(CityWizardTest, AWeaponSavedWhileACityIsBetweenPagesGoesIntoItsOwnFile)
     EXPECT_EQ(readBytes("schwert.txt").find("GOTTHEIT"), std::string::npos);
 }
 
-TEST_F(CityWizardTest, ProgramEndDuringACityKeepsThePartialReport)
-{
-    startCity("Festum", "2", "festum");
-    fillTemple(kTemple);
-    click("City2", "Command1");
-    click("City2", "Command2");
-    forms::endProgram();
-    settle();
-
-    EXPECT_EQ(quitCount(), 1);
-    EXPECT_FALSE(channels().city.isOpen());
-    EXPECT_EQ(file("festum"), encoded(opening("Festum", "2") + temple(kTemple) + kEndTemples));
-    EXPECT_TRUE(FormRegistry::instance().loadedNames().isEmpty());
-}
-
 TEST_F(CityWizardTest, NoHiddenPageIsLeftVisibleOrLoadedAfterTheCity)
 {
     startCity("A", "1", "a");
@@ -582,3 +403,7 @@ TEST_F(CityWizardTest, NoHiddenPageIsLeftVisibleOrLoadedAfterTheCity)
 }
 
 }  // namespace
+
+namespace vsk::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(City, WizardSuite, ::CityWizard);
+}  // namespace vsk::test

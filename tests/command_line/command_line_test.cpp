@@ -93,6 +93,13 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithAGermanMessageAndTheUsage)
         {{"-platform", "offscreen", "--bogus"}, "Unbekannte Option „--bogus“."},
         {{"-platform"}, "Der Option „-platform“ fehlt ihr Wert."},
         {{"--version=3"}, "Die Option „--version“ nimmt keinen Wert an."},
+        {{"--version=3", "-h"}, "Die Option „--version“ nimmt keinen Wert an."},
+        {{"-v", "-style"}, "Der Option „-style“ fehlt ihr Wert."},
+        // The parser goes on after a fault; the last one is named.
+        {{"-h=1", "-version=2"}, "Die Option „-version“ nimmt keinen Wert an."},
+        // A value is taken whatever it looks like.
+        {{"-style", "-v=1", "--help=2"}, "Die Option „--help“ nimmt keinen Wert an."},
+        {{"-style", "--x", "-x"}, "Unbekannte Option „-x“."},
         {{"Schwert.txt", "--bogus"}, "Unbekannte Option „--bogus“."},
     };
     for (const Case& c : cases) {

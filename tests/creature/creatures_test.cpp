@@ -39,6 +39,7 @@ bool hasLine(const std::vector<std::string>& lines, const char* utf8)
 // The creature editor as the shared one-click editor suite sees it.
 struct CreaturesEditor {
     using Form = Creatures;
+    using Controls = CreaturesControls;
     static constexpr const char* form = "Creatures";
     static constexpr const char* title = "VSK-Creatures";
     static constexpr const char* confirmation = "Ihre Kreatur wurde erfolgreich gespeichert !!!";
@@ -69,94 +70,6 @@ struct CreaturesEditor {
                 "Command1", "Text26", "Check18", "Text27",  "Text28",  "Text29",  "Text30",  "Text31"};
     }
     // Every row of the table; the save button's caption is checked apart.
-    static std::vector<test::LayoutRow> layout()
-    {
-        return {
-        {"Frame1", "", "Allgemeine Kreatureninformationen", 120, 120, 10815, 3015},
-        {"Frame5", "", "Fähigkeiten der Kreatur", 120, 3240, 3375, 1815},
-        {"Frame6", "", "Intelligenzgrad", 3600, 3240, 3495, 1815},
-        {"Frame7", "", "Körperliche Eigenschaften der Kreatur", 7200, 3240, 3735, 1815},
-        {"Frame8", "", "Kampfwerte der Kreatur", 3600, 5160, 7335, 3015},
-        {"Label18", "", "Ihr Vorname:", 120, 5280, 3375, 255},
-        {"Text27", "", "", 120, 5520, 3375, 285},
-        {"Label19", "", "Ihr Nachname:", 120, 6000, 3375, 255},
-        {"Text28", "", "", 120, 6240, 3375, 285},
-        {"Label16", "", "Name der Textdatei:", 120, 6720, 3375, 255},
-        {"Text26", "", "", 120, 6960, 3375, 285},
-        {"Command1", "", nullptr, 120, 7320, 3375, 855},
-        {"Frame2", "Frame1", "Beschreibung der Kreatur", 120, 240, 10455, 1215},
-        {"Frame3", "Frame1", "Allgemeiner Lebensraum der Kreatur", 120, 1560, 3255, 1335},
-        {"Frame4", "Frame1", "Rasse der Kreatur", 3480, 1560, 7095, 1335},
-        {"Label4", "Frame2", "", 120, 480, 3495, 255},
-        {"Label5", "Frame2", "Name der Kreatur:", 120, 600, 3495, 255},
-        {"Text6", "Frame2", "", 120, 840, 3495, 285},
-        {"Label17", "Frame2", "Beschreibung der Kreatur:", 3720, 120, 3255, 255},
-        {"Text1", "Frame2", nullptr, 3720, 360, 6615, 735},
-        {"Check1", "Frame3", "Lebt auf dem Land", 120, 240, 3015, 255},
-        {"Check2", "Frame3", "Lebt im Wasser", 120, 480, 3015, 255},
-        {"Check3", "Frame3", "Lebt in einer anderen Sphäre", 120, 720, 3015, 255},
-        {"Text31", "Frame3", "", 120, 960, 3015, 285},
-        {"Check4", "Frame4", "Menschlich", 120, 240, 2415, 255},
-        {"Check5", "Frame4", "Elfisch", 120, 480, 2535, 255},
-        {"Check6", "Frame4", "Zwergisch", 120, 720, 2415, 255},
-        {"Check7", "Frame4", "Orkisch, Goblinisch, Ogrisch...", 120, 960, 2535, 255},
-        {"Check8", "Frame4", "Tierisch", 2760, 240, 1095, 255},
-        {"Check9", "Frame4", "Sphärisch", 2760, 480, 1095, 255},
-        {"Check10", "Frame4", "Untot", 2760, 720, 1095, 255},
-        {"Check11", "Frame4", "Magisch", 2760, 960, 1215, 255},
-        {"Check12", "Frame4", "Heilig", 4080, 240, 2895, 255},
-        {"Check13", "Frame4", "Nützlich", 4080, 480, 2895, 255},
-        {"Text30", "Frame4", "", 4080, 720, 2895, 285},
-        {"Check14", "Frame5", "Kann schwimmen", 120, 240, 3135, 255},
-        {"Check15", "Frame5", "Kann fliegen", 120, 480, 3135, 255},
-        {"Check16", "Frame5", "Kann Waffen benutzen", 120, 720, 3135, 255},
-        {"Check17", "Frame5", "Kann zaubern", 120, 960, 3135, 255},
-        {"Check18", "Frame5", "Kann klettern", 120, 1200, 3135, 255},
-        {"Text29", "Frame5", "", 120, 1440, 3135, 285},
-        {"Option1", "Frame6", "Folgt nur seinen Instinkten", 120, 240, 3255, 255},
-        {"Option2", "Frame6", "Einfache Form von Intelligenz (Tiere)", 120, 480, 3255, 255},
-        {"Option3", "Frame6", "Ausgeprägte Intelligenz (Ork)", 120, 720, 3255, 255},
-        {"Option4", "Frame6", "Sehr ausgeprägte Intelligenz (Mensch)", 120, 960, 3255, 255},
-        {"Option5", "Frame6", "Perfekte Intelligenz (Drachen)", 120, 1200, 3255, 255},
-        {"Option6", "Frame6", "Spezieller Intelligenzwert:", 120, 1440, 2175, 255},
-        {"Text5", "Frame6", "", 2400, 1440, 975, 285},
-        {"Text2", "Frame7", "", 120, 240, 495, 285},
-        {"Label1", "Frame7", "Größe der Kreatur", 720, 240, 2295, 255, nullptr, 9.75},
-        {"Text3", "Frame7", "", 120, 600, 495, 285},
-        {"Label2", "Frame7", "Geschwindigkeit der Kreatur", 720, 600, 2775, 255, nullptr, 9.75},
-        {"Text4", "Frame7", "", 120, 960, 495, 285},
-        {"Label3", "Frame7", "Stärke der Kreatur", 720, 960, 2895, 255, nullptr, 9.75},
-        {"Text20", "Frame7", "", 120, 1320, 495, 285},
-        {"Label10", "Frame7", "Ausdauer der Kreatur", 720, 1320, 2655, 255, nullptr, 9.75},
-        {"Label6", "Frame8", "Waffe:", 120, 360, 1575, 255},
-        {"Text7", "Frame8", "", 120, 600, 1575, 285},
-        {"Text8", "Frame8", "", 120, 960, 1575, 285},
-        {"Text9", "Frame8", "", 120, 1320, 1575, 285},
-        {"Text10", "Frame8", "", 120, 1680, 1575, 285},
-        {"Label7", "Frame8", "Schaden:", 2160, 360, 1095, 255},
-        {"Text11", "Frame8", "", 2160, 600, 1095, 285},
-        {"Text12", "Frame8", "", 2160, 960, 1095, 285},
-        {"Text13", "Frame8", "", 2160, 1320, 1095, 285},
-        {"Text14", "Frame8", "", 2160, 1680, 1095, 285},
-        {"Label8", "Frame8", "Attackewert:", 3600, 360, 1695, 255},
-        {"Text15", "Frame8", "", 3600, 600, 735, 285},
-        {"Text16", "Frame8", "", 3600, 960, 735, 285},
-        {"Text17", "Frame8", "", 3600, 1320, 735, 285},
-        {"Text18", "Frame8", "", 3600, 1680, 735, 285},
-        {"Label13", "Frame8", "Rüstungsschutz:", 4800, 360, 1935, 255},
-        {"Text23", "Frame8", "", 4800, 600, 1215, 285},
-        {"Label14", "Frame8", "Mut:", 4800, 1080, 1455, 255},
-        {"Text24", "Frame8", "", 4800, 1320, 1215, 285},
-        {"Label9", "Frame8", "Paradewert:", 120, 2280, 1575, 255},
-        {"Text19", "Frame8", "", 120, 2520, 735, 285},
-        {"Label11", "Frame8", "Magieresistenz:", 2160, 2280, 1575, 255},
-        {"Text21", "Frame8", "", 2160, 2520, 1095, 285},
-        {"Label12", "Frame8", "Lebensenergie:", 3600, 2280, 1695, 255},
-        {"Text22", "Frame8", "", 3600, 2520, 975, 285},
-        {"Label15", "Frame8", "Monsterklasse:", 5520, 2280, 1695, 255},
-        {"Text25", "Frame8", "", 5520, 2520, 1215, 285},
-        };
-    }
     static std::vector<test::SpokenName> spokenNames()
     {
         return {

@@ -495,6 +495,7 @@ def main():
     if os.environ.get("VSK_ROBUST_ACTIONS") and not args.worker:
         args.actions = int(os.environ["VSK_ROBUST_ACTIONS"])
     args.program = os.path.abspath(args.program)
+    forms.find_layout(args.program)
     if args.notice is None:
         guess = os.path.join(os.path.dirname(args.program), "..", "..", "tests", "e2e", "maker_notice.txt")
         args.notice = guess if os.path.exists(guess) else None

@@ -115,10 +115,10 @@ class Driver:
         return window.x + at[0], window.y + dy + at[1]
 
     def click_control(self, window, control):
-        lefts, tops, width, height = forms.CTL[control]
+        left, top, width, height = forms.place(control)
         dy = self.menu_height(window) if forms.form_of(window) == "Manager" else 0
-        x = window.x + forms.sum_px(lefts) + forms.px(width) // 2
-        y = window.y + dy + forms.sum_px(tops) + forms.px(height) // 2
+        x = window.x + left + width // 2
+        y = window.y + dy + top + height // 2
         self.session.click(x, y)
 
 

@@ -16,7 +16,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import forms  # noqa: E402
 import liveness  # noqa: E402
-from forms import CTL, px, sum_px  # noqa: E402
 from xsession import (SessionError, XSession, is_windows_program, make_workdir, program_class,  # noqa: E402
                       sanitizer_report, session_options)
 
@@ -245,18 +244,18 @@ class Scenario:
     # --- the mouse and the keyboard ---
 
     def point(self, w, control, dy=0, dx=None):
-        lefts, tops, width, height = CTL[control]
+        x, y, width, height = forms.place(control)
         current = self.session.window(w.id)
         if current is None:
             self.fail(f"window {w.id:#x} is gone")
         if dx is None:
-            dx = px(width) // 2
-        return (current.x + sum_px(lefts) + dx, current.y + dy + sum_px(tops) + px(height) // 2)
+            dx = width // 2
+        return (current.x + x + dx, current.y + dy + y + height // 2)
 
     def click(self, w, control, dy=0, button=1):
         """A click in the middle of the named control; on a check box or an option button, on its
         box (the control's rectangle is wider than what takes a click: the box and its caption)."""
-        if control not in CTL:
+        if not forms.known(control):
             self.fail(f"no position known for {control}")
         name = control.split(".", 1)[1]
         dx = 6 if name.startswith(("Check", "Option")) else None
@@ -437,6 +436,7 @@ def main(argv):
         return 2
     program, name, notice_file, failures = argv[1:]
     program = os.path.abspath(program)
+    forms.find_layout(program)
     for tool in ("Xvfb", "xdotool", "openbox", "setxkbmap", "xclip", "import"):
         if shutil.which(tool) is None:
             print(f"e2e: {tool} is missing (scripts/setup.sh installs it)", file=sys.stderr)

@@ -10,6 +10,7 @@
 #include "house/house_pages.h"
 #include "house/house_report.h"
 #include "weapon/armory.h"
+#include "wizard_suite.h"
 #include "wizard_test.h"
 
 namespace fs = std::filesystem;
@@ -115,103 +116,119 @@ protected:
     }
 };
 
-TEST_F(HouseWizardTest, PagesCarryCaptionIconSizeAndPlacement)
-{
-    expectPageWindows({{"House", 4680, 2955}, {"House2", 4680, 4350}, {"House3", 4680, 3750}, {"House4", 4680, 3570}},
-                      QStringLiteral("VSK-House"));
-}
+// The house wizard as the shared suite runs it.
+struct HouseWizard : HouseWizardTest {
+    static constexpr const char* title = "VSK-House";
+    static constexpr const char* noun = "Gebäude";
+    static constexpr const char* pages[4] = {"House", "House2", "House3", "House4"};
+    static constexpr const char* fileNameBox = "Text3";
+    static constexpr const char* startButton = "Command1";
+    static constexpr const char* fifoName = "haus";
+    static void define()
+    {
+        defineHouseForms();
+        defineCityForms();
+        defineWeaponForms();
+    }
+    static std::vector<PageWindow> windows()
+    {
+        return {{"House", 4680, 2955}, {"House2", 4680, 4350}, {"House3", 4680, 3750}, {"House4", 4680, 3570}};
+    }
+    static void eachTable(const std::function<void(const char*, const forms::ControlTable&)>& check)
+    {
+        check("House", HouseControls{}.table());
+        check("House2", House2Controls{}.table());
+        check("House3", House3Controls{}.table());
+        check("House4", House4Controls{}.table());
+    }
+    static std::vector<TabOrder> tabOrders()
+    {
+        return {
+            {"House", {"Text1", "Text2", "Text3", "Command1"}},
+            {"House2", {"Text1", "Text2", "Text3", "Text4", "Command1", "Text5", "Text6"}},
+            {"House3", {"Text1", "Text2", "Text3", "Text4", "Text5", "Command1"}},
+            {"House4", {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2"}},
+        };
+    }
+    static std::vector<AccessibleName> accessibleNames()
+    {
+        return {
+            {"House", "Text1", "Ihr Vorname:"},
+            {"House", "Text3", "Name der Textdatei, in der das Gebäude gespeichert werden soll:"},
+            {"House2", "Text5", "Besitzer des Gebäudes:"},
+            {"House3", "Text5", "Genaue Beschreibung:"},
+            {"House4", "Text4", "Besonderheiten des Raumes:"},
+            {"House4", "Command2", "Gebäude fertigstellen"},
+        };
+    }
+    static std::vector<PageStep> steps() { return {{"House", "Command1", "House2"}, {"House2", "Command1", "House3"}, {"House3", "Command1", "House4"}}; }
+    static std::vector<std::pair<const char*, std::string>> firstPage() { return {{"Text1", "Hilde"}, {"Text2", "Brannholt"}}; }
+    static Lines opening() { return ::opening(); }
+    static std::vector<ClosedPage> closedPages()
+    {
+        return {
+            {"House2", [] { fillGeneral(kGeneral); }, opening()},
+            {"House3",
+             [] {
+                 fillGeneral(kGeneral);
+                 click("House2", "Command1");
+                 fillVisuals(kVisuals);
+             },
+             opening() + general(kGeneral)},
+            {"House4",
+             [] {
+                 fillGeneral(kGeneral);
+                 click("House2", "Command1");
+                 fillVisuals(kVisuals);
+                 click("House3", "Command1");
+                 fillRoom(kRoom);
+                 click("House4", "Command1");
+             },
+             opening() + general(kGeneral) + visuals(kVisuals) + room(kRoom)},
+        };
+    }
+    static std::vector<FailingClick> failingClicks()
+    {
+        return {
+            {"general", [] { fillGeneral(kGeneral); }, "House2", "Command1"},
+            {"visuals", [] { click("House2", "Command1"); fillVisuals(kVisuals); }, "House3", "Command1"},
+            {"room", [] { click("House2", "Command1"); click("House3", "Command1"); fillRoom(kRoom); }, "House4", "Command1"},
+            {"finish", [] { click("House2", "Command1"); click("House3", "Command1"); }, "House4", "Command2"},
+        };
+    }
+    static Lines walkPartway()
+    {
+        fillGeneral(kGeneral);
+        click("House2", "Command1");
+        fillVisuals(kVisuals);
+        click("House3", "Command1");
+        fillRoom(kRoom);
+        click("House4", "Command1");
+        return opening() + general(kGeneral) + visuals(kVisuals) + room(kRoom);
+    }
+    static ReportChannel& channel(ReportChannels& c) { return c.house; }
+    static ReportChannel& neighbour(ReportChannels& c) { return c.city; }
+    // New names typed on page 1 are the ones the finish writes; closing the page only hides it.
+    static void goOnAfterTheRefusedStart(const Lines& sofar, const ReportChannel& report, const std::function<int()>& quits)
+    {
+        EXPECT_TRUE(visible("House4"));
+        type("House", "Text1", "Alrik");
+        type("House", "Text2", "Müller");
+        closeByUser("House");
+        EXPECT_TRUE(loaded("House"));
+        EXPECT_FALSE(visible("House"));
+        EXPECT_TRUE(report.isOpen());
+        click("House4", "Command2");
+        EXPECT_EQ(quits(), 1);
+        EXPECT_EQ(file("erste"), encoded(sofar + finish("Alrik", "Müller")));
+    }
+};
 
-TEST_F(HouseWizardTest, ControlsStandWhereTheTablesPutThem)
+TEST_F(HouseWizardTest, TheRoomButtonsStandInTheirContainers)
 {
-    // Every row of the tables.
-    expectControls({
-        {"House", "Frame1", "Allgemeine Informationen", 0, 0, 4695, 2415},
-        {"House", "Label1", "Ihr Vorname:", 120, 360, 4455, 255},
-        {"House", "Text1", "", 120, 600, 4455, 285},
-        {"House", "Label2", "Ihr Nachname:", 120, 960, 4455, 255},
-        {"House", "Text2", "", 120, 1200, 4455, 285},
-        {"House", "Label3", "Name der Textdatei, in der das Gebäude gespeichert werden soll:", 120, 1560, 4455, 375},
-        {"House", "Text3", "", 120, 2040, 4455, 285},
-        {"House", "Command1", "Ok", 0, 2520, 4575, 375},
-        {"House2", "Frame1", "Allgemeine Gebäudeinformationen:", 0, 0, 4695, 3975},
-        {"House2", "Label1", "Name des Gebäudes:", 120, 360, 4455, 255},
-        {"House2", "Text1", "", 120, 600, 4455, 285},
-        {"House2", "Label2", "Zweck des Gebäudes:", 120, 960, 4455, 255},
-        {"House2", "Text2", "", 120, 1200, 4455, 285},
-        {"House2", "Label3", "Maße des Gebäudes (Länge x Breite x Höhe):", 120, 1560, 4455, 255},
-        {"House2", "Text3", "", 120, 1800, 4455, 285},
-        {"House2", "Label4", "Standort des Gebäudes:", 120, 2160, 4455, 255},
-        {"House2", "Text4", "", 120, 2400, 4455, 285},
-        {"House2", "Label5", "Besitzer des Gebäudes:", 120, 2760, 4455, 255},
-        {"House2", "Text5", "", 120, 3000, 4455, 285},
-        {"House2", "Label6", "Befestigungen des Gebäudes:", 120, 3360, 4455, 255},
-        {"House2", "Text6", "", 120, 3600, 4455, 285},
-        {"House2", "Command1", "Ok", 0, 4080, 4695, 255},
-        {"House3", "Frame1", "Visuelle Eigenschaften des Gebäudes:", 0, 0, 4575, 3375},
-        {"House3", "Label1", "Baumaterial des Gebäudes:", 120, 360, 4335, 255},
-        {"House3", "Text1", "", 120, 600, 4335, 285},
-        {"House3", "Label2", "Äußerer Eindruck des Gebäudes:", 120, 960, 4335, 255},
-        {"House3", "Text2", "", 120, 1200, 4335, 285},
-        {"House3", "Label3", "Verzierungen des Gebäudes:", 120, 1560, 4335, 255},
-        {"House3", "Text3", "", 120, 1800, 4335, 285},
-        {"House3", "Label4", "Schönheit / Reichtum des Gebäudes:", 120, 2160, 4335, 255},
-        {"House3", "Text4", "", 120, 2400, 4335, 285},
-        {"House3", "Label5", "Genaue Beschreibung:", 120, 2760, 4335, 255},
-        {"House3", "Text5", "", 120, 3000, 4335, 285},
-        {"House3", "Command1", "Ok", 0, 3480, 4575, 255},
-        {"House4", "Frame1", "Räume des Gebäudes:", 0, 0, 4695, 3135},
-        {"House4", "Label1", "Funktion des Raumes:", 120, 360, 4455, 255},
-        {"House4", "Text1", "", 120, 600, 4455, 285},
-        {"House4", "Label2", "Maße des Raumes:", 120, 960, 4455, 255},
-        {"House4", "Text2", "", 120, 1200, 4455, 285},
-        {"House4", "Label3", "Aussehen des Raumes:", 120, 1560, 4455, 255},
-        {"House4", "Text3", "", 120, 1800, 4455, 285},
-        {"House4", "Label4", "Besonderheiten des Raumes:", 120, 2160, 4455, 255},
-        {"House4", "Text4", "", 120, 2400, 4455, 285},
-        {"House4", "Command1", "Raum hinzufügen", 120, 2760, 4455, 255},
-        {"House4", "Command2", "Gebäude fertigstellen", 0, 3240, 4695, 255},
-    });
+    FormRegistry::instance().load(QStringLiteral("House4"));
     EXPECT_EQ(page("House4")->control("Command1")->parentWidget(), page("House4")->control("Frame1"));
     EXPECT_EQ(page("House4")->control("Command2")->parentWidget(), page("House4")->clientArea());
-}
-
-TEST_F(HouseWizardTest, EveryCaptionIsWhollyVisible)
-{
-    expectCaptionsWhollyVisible({"House", "House2", "House3", "House4"});
-}
-
-TEST_F(HouseWizardTest, TabKeyFollowsTheTabIndexOfEveryPage)
-{
-    expectTabOrders({
-        {"House", {"Text1", "Text2", "Text3", "Command1"}},
-        {"House2", {"Text1", "Text2", "Text3", "Text4", "Command1", "Text5", "Text6"}},
-        {"House3", {"Text1", "Text2", "Text3", "Text4", "Text5", "Command1"}},
-        {"House4", {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2"}},
-    });
-}
-
-TEST_F(HouseWizardTest, EveryBoxIsAnnouncedByItsLabel)
-{
-    expectAccessibleNames({
-        {"House", "Text1", "Ihr Vorname:"},
-        {"House", "Text3", "Name der Textdatei, in der das Gebäude gespeichert werden soll:"},
-        {"House2", "Text5", "Besitzer des Gebäudes:"},
-        {"House3", "Text5", "Genaue Beschreibung:"},
-        {"House4", "Text4", "Besonderheiten des Raumes:"},
-        {"House4", "Command2", "Gebäude fertigstellen"},
-    });
-}
-
-TEST_F(HouseWizardTest, EnterInABoxPressesNoButton)
-{
-    forms::open(QStringLiteral("House"));
-    type("House", "Text3", "enter");
-    QTest::keyClick(page("House")->control("Text3"), Qt::Key_Return);
-    QTest::keyClick(page("House")->control("Text3"), Qt::Key_Escape);
-    settle();
-    EXPECT_TRUE(visible("House"));
-    EXPECT_FALSE(loaded("House2"));
-    EXPECT_TRUE(folder_.entries().empty());
 }
 
 // A finished building for each number of rooms, the file read after every step.
@@ -336,198 +353,8 @@ TEST_F(HouseWizardTest, FinishEndsTheProgramWithAnotherEditorOpenOnceTheUserAgre
     }
 }
 
-TEST_F(HouseWizardTest, PagesAreShownBeforeTheirPredecessorDisappears)
-{
-    forms::open(QStringLiteral("House"));
-    type("House", "Text3", "folge");
-    expectNextShownBeforePreviousGoes(
-        {{"House", "Command1", "House2"}, {"House2", "Command1", "House3"}, {"House3", "Command1", "House4"}});
-}
-
-TEST_F(HouseWizardTest, ClosingALaterPageAbandonsTheBuildingWithWhatWasWritten)
-{
-    struct Case {
-        const char* page;
-        std::function<void()> walk;
-        Lines expected;
-    };
-    const std::vector<Case> cases = {
-        {"House2", [] { fillGeneral(kGeneral); }, opening()},
-        {"House3",
-         [] {
-             fillGeneral(kGeneral);
-             click("House2", "Command1");
-             fillVisuals(kVisuals);
-         },
-         opening() + general(kGeneral)},
-        {"House4",
-         [] {
-             fillGeneral(kGeneral);
-             click("House2", "Command1");
-             fillVisuals(kVisuals);
-             click("House3", "Command1");
-             fillRoom(kRoom);
-             click("House4", "Command1");
-         },
-         opening() + general(kGeneral) + visuals(kVisuals) + room(kRoom)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
-        startBuilding("Hilde", "Brannholt", "abbruch");
-        c.walk();
-        recorder_.clear();
-        closeByUser(c.page);
-
-        EXPECT_TRUE(messages().empty());
-        EXPECT_EQ(quitCount(), 0);
-        EXPECT_FALSE(channels().house.isOpen());
-        EXPECT_FALSE(loaded(c.page));
-        EXPECT_EQ(file("abbruch"), encoded(c.expected));
-        ASSERT_TRUE(loaded("House"));
-        EXPECT_FALSE(visible("House"));
-
-        forms::open(QStringLiteral("House"));
-        EXPECT_EQ(page("House")->text("Text1"), "Hilde");
-        EXPECT_EQ(page("House")->text("Text2"), "Brannholt");
-        EXPECT_EQ(page("House")->text("Text3"), "abbruch");
-        click("House", "Command1");
-        EXPECT_EQ(file("abbruch"), encoded(opening()));
-        ASSERT_TRUE(visible("House2"));
-        EXPECT_EQ(page("House2")->text("Text1"), "");
-        closeByUser("House2");
-        forms::unload(QStringLiteral("House"));
-        settle();
-    }
-}
-
-TEST_F(HouseWizardTest, ClosingPageOneBeforeOkCreatesNoFile)
-{
-    forms::open(QStringLiteral("House"));
-    type("House", "Text1", "Hilde");
-    type("House", "Text3", "nichts");
-    closeByUser("House");
-    EXPECT_FALSE(loaded("House"));
-    EXPECT_TRUE(folder_.entries().empty());
-    forms::open(QStringLiteral("House"));
-    EXPECT_EQ(page("House")->text("Text1"), "");
-}
-
-TEST_F(HouseWizardTest, PageOneDuringABuildingRefusesASecondStartAndSuppliesTheNames)
-{
-    walkToRooms("erstes");
-    fillRoom(kRoom);
-    click("House4", "Command1");
-    const Lines sofar = opening() + general(kGeneral) + visuals(kVisuals) + room(kRoom);
-
-    // Brought up again beside page 4, with the values typed before.
-    forms::open(QStringLiteral("House"));
-    EXPECT_TRUE(visible("House"));
-    EXPECT_TRUE(visible("House4"));
-    EXPECT_EQ(page("House")->text("Text3"), "erstes");
-    type("House", "Text3", "zweites");
-    recorder_.clear();
-    click("House", "Command1");
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].icon, Icon::Warning);
-    EXPECT_EQ(messages()[0].title, QStringLiteral("VSK-House"));
-    EXPECT_TRUE(messages()[0].text.contains(QStringLiteral("Gebäude")));
-    EXPECT_TRUE(messages()[0].text.contains(QStringLiteral("Bearbeitung")));
-    EXPECT_FALSE(fs::exists("zweites.txt"));
-    EXPECT_EQ(file("erstes"), encoded(sofar));
-    EXPECT_TRUE(channels().house.isOpen());
-
-    // New names typed here are the ones the finish writes; closing the page only hides it.
-    type("House", "Text1", "Alrik");
-    type("House", "Text2", "Müller");
-    closeByUser("House");
-    EXPECT_TRUE(loaded("House"));
-    EXPECT_FALSE(visible("House"));
-    EXPECT_TRUE(channels().house.isOpen());
-    recorder_.clear();
-    click("House4", "Command2");
-    EXPECT_EQ(quitCount(), 1);
-    EXPECT_EQ(file("erstes"), encoded(sofar + finish("Alrik", "Müller")));
-}
-
-TEST_F(HouseWizardTest, FileThatCannotBeTakenLeavesTheUserOnPageOne)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "POSIX only: a FIFO and a link to /dev/full under the report's name";
-#else
-    // A device or pipe under the name is refused before it is opened: nothing can block.
-    fs::create_symlink("/dev/full", "voll.txt");
-    ASSERT_EQ(::mkfifo("haus.txt", 0644), 0);
-    channels().city.open("belegt");
-    ASSERT_NO_FATAL_FAILURE(expectPageOneRefuses(
-        {
-            {"belegt", "belegt.txt", "Die Datei ist von einem anderen Bericht geöffnet"},
-            {"fehlt/haus", "fehlt/haus.txt", "Der Ordner existiert nicht."},
-            {"voll", "voll.txt", "Unter diesem Namen besteht ein Gerät, keine gewöhnliche Datei."},
-            {"haus", "haus.txt", "Unter diesem Namen besteht eine benannte Pipe (FIFO), keine gewöhnliche Datei."},
-        },
-        "House", "Hilde", "House2", channels().house, QStringLiteral("VSK-House")));
-    EXPECT_TRUE(channels().city.isOpen());
-    channels().city.writeLine("Stadt");
-    channels().city.close();
-    EXPECT_EQ(readBytes("belegt.txt"), "Stadt\r\n");
-#endif
-}
-
-TEST_F(HouseWizardTest, WriteFailingMidwayAbandonsTheBuildingWithoutSuccess)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "POSIX only: a full disk made with the file-size limit";
-#else
-    struct Case {
-        const char* name;
-        std::function<void()> walk;
-        const char* form;
-        const char* button;
-    };
-    const std::vector<Case> cases = {
-        {"general", [] { fillGeneral(kGeneral); }, "House2", "Command1"},
-        {"visuals", [] { click("House2", "Command1"); fillVisuals(kVisuals); }, "House3", "Command1"},
-        {"room", [] { click("House2", "Command1"); click("House3", "Command1"); fillRoom(kRoom); }, "House4", "Command1"},
-        {"finish", [] { click("House2", "Command1"); click("House3", "Command1"); }, "House4", "Command2"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        startBuilding("Hilde", "Brannholt", "voll");
-        c.walk();
-        ASSERT_NO_FATAL_FAILURE(expectClickFailsOnAFullDisk(c.form, c.button, "voll", QStringLiteral("VSK-House")));
-        EXPECT_EQ(quitCount(), 0);
-        EXPECT_FALSE(channels().house.isOpen());
-        for (const char* name : {"House2", "House3", "House4"})
-            EXPECT_FALSE(loaded(name)) << name;
-        ASSERT_TRUE(loaded("House"));
-        EXPECT_FALSE(visible("House"));
-        forms::unload(QStringLiteral("House"));
-        settle();
-    }
-#endif
-}
-
-TEST_F(HouseWizardTest, ProgramEndDuringABuildingKeepsThePartialReport)
-{
-    walkToRooms("ende");
-    fillRoom(kRoom);
-    click("House4", "Command1");
-    forms::endProgram();
-    settle();
-
-    EXPECT_EQ(quitCount(), 1);
-    EXPECT_FALSE(channels().house.isOpen());
-    EXPECT_EQ(file("ende"), encoded(opening() + general(kGeneral) + visuals(kVisuals) + room(kRoom)));
-    EXPECT_TRUE(FormRegistry::instance().loadedNames().isEmpty());
-}
-
-TEST_F(HouseWizardTest, HiddenPageOneKeepsNoWindowOnScreen)
-{
-    startBuilding("A", "B", "versteckt");
-    EXPECT_EQ(visibleWindows(), 1);
-    EXPECT_TRUE(endsWithTheLastVisibleWindow([&] { closeByUser("House2"); }));
-    EXPECT_EQ(visibleWindows(), 0);
-    EXPECT_TRUE(loaded("House"));
-}
-
 }  // namespace
+
+namespace vsk::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(House, WizardSuite, ::HouseWizard);
+}  // namespace vsk::test

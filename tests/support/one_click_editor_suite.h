@@ -5,6 +5,7 @@
 // editor, a struct with these members:
 //
 //   using Form = ...;                    the form class
+//   using Controls = ...;                its declared controls (the table the form is built from)
 //   static constexpr const char* form, title, confirmation, confirmationTitle;
 //   static constexpr const char* nameBox, descriptionBox, fileNameBox;
 //   static constexpr const char* freshName;     typed before the first save; "" types nothing
@@ -16,7 +17,6 @@
 //   static void define();                       registers the editor's forms
 //   static std::vector<const char*> ticks();    boxes and options clicked as "some values", a box first
 //   static QStringList tabOrder();
-//   static std::vector<test::LayoutRow> layout();
 //   static std::vector<test::SpokenName> spokenNames(), buddies();   buddies: {control, its label}
 //   static ReportChannel& channel(test::ReportChannels&);
 //   static ReportChannel& neighbour(test::ReportChannels&);   a wizard's channel beside it
@@ -60,18 +60,6 @@
 #include "report_bytes.h"
 
 namespace vsk::test {
-
-// One row of a form's control table as the user sees it: parent, caption, place in twips, font.
-struct LayoutRow {
-    const char* name;
-    const char* parent;            // "" = client area
-    const char* caption;           // nullptr: not checked
-    int left, top, width, height;
-    const char* family = nullptr;  // nullptr: the standard font, MS Sans Serif
-    double points = 0;             // 0: the standard size, the forms' standard font's
-    bool bold = false;
-    bool underline = false;
-};
 
 // A control and what names it: the screen reader's name, or the label that is its buddy.
 struct SpokenName {
@@ -174,25 +162,40 @@ TYPED_TEST_P(OneClickEditorTest, OpensMaximizedWithTitleAndIcon)
     EXPECT_EQ(icon, picture);
 }
 
+// Every row of the table the form is built from: its control in its container, at its place, with
+// its caption (a wrapped button's as its spoken name) and its font.
 TYPED_TEST_P(OneClickEditorTest, ControlsStandWhereTheTableSays)
 {
-    const std::vector<LayoutRow> rows = TypeParam::layout();
+    const typename TypeParam::Controls declared;
+    const forms::ControlTable& rows = declared.table();
     ASSERT_GT(rows.size(), 40u);
-    for (const LayoutRow& row : rows) {
+    for (const forms::Control& row : rows) {
         SCOPED_TRACE(row.name);
         QWidget* w = this->form()->control(row.name);
         ASSERT_NE(w, nullptr);
-        QWidget* parent = *row.parent ? this->form()->control(row.parent) : this->form()->clientArea();
+        QWidget* parent = *row.in ? this->form()->control(row.in) : this->form()->clientArea();
         EXPECT_EQ(w->parentWidget(), parent);
+        if (row.kind == forms::Kind::Line || row.kind == forms::Kind::Rectangle)
+            continue;
         EXPECT_EQ(w->geometry(), QRect(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)));
-        if (row.caption) {
+        switch (row.kind) {
+        case forms::Kind::MultiLineTextBox:
+        case forms::Kind::ComboBox:
+        case forms::Kind::Image:
+        case forms::Kind::PictureBox:
+            break;
+        case forms::Kind::CommandButton:
+            EXPECT_EQ(captionOf(w).isEmpty() ? w->accessibleName() : captionOf(w), QString::fromUtf8(row.caption));
+            break;
+        default:
             EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
         }
+        const forms::Font& wanted = row.other.font;
         const QFont font = w->font();
-        EXPECT_EQ(font.family(), QString::fromUtf8(row.family ? row.family : "MS Sans Serif"));
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), row.points ? row.points : forms::standardFont().pointSizeF());
-        EXPECT_EQ(font.bold(), row.bold);
-        EXPECT_EQ(font.underline(), row.underline);
+        EXPECT_EQ(font.family(), QString::fromUtf8(wanted.family ? wanted.family : "MS Sans Serif"));
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), wanted.points ? wanted.points : forms::standardFont().pointSizeF());
+        EXPECT_EQ(font.bold(), wanted.bold);
+        EXPECT_EQ(font.underline(), wanted.underline);
     }
 }
 

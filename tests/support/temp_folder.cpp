@@ -9,6 +9,8 @@
 #include <random>
 #endif
 
+#include "platform/files.h"
+
 namespace fs = std::filesystem;
 
 namespace vsk::test {
@@ -65,21 +67,12 @@ std::vector<std::string> leftovers(const fs::path& folder)
 
 fs::path utf8Path(const std::string& name)
 {
-#ifdef _WIN32
-    return fs::path(std::u8string(name.begin(), name.end()));
-#else
-    return fs::path(name);
-#endif
+    return platform::pathFromUtf8(name);
 }
 
 std::string utf8Name(const fs::path& path)
 {
-#ifdef _WIN32
-    const std::u8string name = path.u8string();
-    return std::string(name.begin(), name.end());
-#else
-    return path.string();
-#endif
+    return platform::utf8FromPath(path);
 }
 
 std::string readBytes(const fs::path& file)

@@ -96,14 +96,19 @@ void WizardTest::expectPageWindows(const std::vector<PageWindow>& pages, const Q
     }
 }
 
-void WizardTest::expectControls(const std::vector<PageControl>& rows)
+void WizardTest::expectControls(const char* form, const forms::ControlTable& rows)
 {
     ASSERT_FALSE(rows.empty()) << "no control to check";
-    for (const PageControl& r : rows) {
-        SCOPED_TRACE(std::string(r.form) + "." + r.control);
-        QWidget* widget = FormRegistry::instance().load(QString::fromUtf8(r.form))->control(r.control);
-        EXPECT_EQ(widget->geometry(), QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)));
-        EXPECT_EQ(captionOf(widget), QString::fromUtf8(r.caption));
+    forms::Form* page = FormRegistry::instance().load(QString::fromUtf8(form));
+    for (const forms::Control& row : rows) {
+        SCOPED_TRACE(std::string(form) + "." + row.name);
+        QWidget* widget = page->control(row.name);
+        EXPECT_EQ(widget->parentWidget(), *row.in ? page->control(row.in) : page->clientArea());
+        if (row.other.autoSize)
+            EXPECT_EQ(widget->pos(), QPoint(pixels(row.left), pixels(row.top)));
+        else
+            EXPECT_EQ(widget->geometry(), QRect(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)));
+        EXPECT_EQ(captionOf(widget), QString::fromUtf8(row.caption));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "forms/control_table.h"
 #include "report_bytes.h"
 #include "ui_test.h"
 
@@ -37,13 +38,9 @@ protected:
     // screen, focus in Text1 and no default button; unloaded again afterwards.
     static void expectPageWindows(const std::vector<PageWindow>& pages, const QString& title);
 
-    struct PageControl {
-        const char* form;
-        const char* control;
-        const char* caption;
-        int left, top, width, height;
-    };
-    static void expectControls(const std::vector<PageControl>& rows);
+    // Every row of the page's table: its control in its container, at its place (a label that sizes
+    // itself at its corner), with its caption.
+    static void expectControls(const char* form, const forms::ControlTable& rows);
 
     // Every label's lines and every button's caption fit their control.
     static void expectCaptionsWhollyVisible(const std::vector<const char*>& pages);

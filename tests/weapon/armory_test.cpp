@@ -38,6 +38,7 @@ const QString kInitialCategory = QStringLiteral("Wählen sie die Art der Waffe")
 // The weapon editor as the shared one-click editor suite sees it.
 struct ArmoryEditor {
     using Form = Armory;
+    using Controls = ArmoryControls;
     static constexpr const char* form = "Armory";
     static constexpr const char* title = "VSK-Armory";
     static constexpr const char* confirmation = "Die Waffe wurde erfolgreich erstellt und gespeichert.";
@@ -62,61 +63,6 @@ struct ArmoryEditor {
         return {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",    "Text7",  "Text8",  "Text9",
                 "Combo1", "Check1", "Check2", "Check3", "Check4", "Check5",   "Check6", "Check7", "Text10",
                 "Text11", "Command1", "Text12", "Text13", "Check8", "Check9", "Text14", "Text15"};
-    }
-    static std::vector<test::LayoutRow> layout()
-    {
-        return {
-        {"Frame1", "", "Grundlegende Waffeninformationen", 120, 120, 8295, 2175},
-        {"Frame2", "Frame1", "Name der Waffe", 120, 360, 4215, 615},
-        {"Text1", "Frame2", "", 120, 240, 3975, 285},
-        {"Frame3", "Frame1", "Länge der Waffe", 4560, 360, 1575, 615},
-        {"Text2", "Frame3", "", 120, 240, 1335, 285},
-        {"Frame4", "Frame1", "Gewicht der Waffe", 6240, 360, 1575, 615},
-        {"Text3", "Frame4", "", 120, 240, 1335, 285},
-        {"Frame5", "Frame1", "Beschreibung der Waffe", 120, 1080, 8055, 975},
-        {"Text4", "Frame5", nullptr, 120, 240, 7815, 615},
-        {"Frame6", "", "Spieltechnische Werte und Eigenschaften", 120, 2400, 5295, 3735},
-        {"Frame7", "Frame6", "Schaden", 120, 360, 1455, 1335},
-        {"Text5", "Frame7", "", 120, 240, 375, 375},
-        {"Label1", "Frame7", "W+", 515, 240, 615, 375, "MS Sans Serif", 13.5},
-        {"Text6", "Frame7", "", 960, 240, 375, 375},
-        {"Label2", "Frame7", "KK-", 120, 840, 495, 375, "MS Sans Serif", 13.5},
-        {"Text7", "Frame7", "", 720, 840, 375, 375},
-        {"Frame8", "Frame6", "Waffenvergleich", 120, 1920, 1455, 615},
-        {"Text8", "Frame8", "", 120, 240, 495, 285},
-        {"Text9", "Frame8", "", 840, 240, 495, 285},
-        {"Label3", "Frame8", "/", 720, 200, 135, 375, "MS Sans Serif", 13.5},
-        {"Frame9", "Frame6", "Kategorie der Waffe", 1800, 360, 2775, 735},
-        {"Combo1", "Frame9", nullptr, 120, 240, 2535, 315},
-        {"Frame10", "Frame6", "Besondere Eigenschaften", 1800, 1200, 2775, 2415},
-        {"Check7", "Frame10", "Einzigartige Waffe", 120, 240, 2535, 255},
-        {"Check1", "Frame10", "Nur für Privilegierte", 120, 480, 2535, 315},
-        {"Check2", "Frame10", "Magische Waffe", 120, 720, 2535, 315},
-        {"Check3", "Frame10", "Rituelle bzw. religiöse Waffe", 120, 960, 2415, 315},
-        {"Check4", "Frame10", "Nur für Zwerge", 120, 1200, 2535, 315},
-        {"Check5", "Frame10", "Ungeeignet für Zwerge", 120, 1440, 2535, 315},
-        {"Check6", "Frame10", "Zweihandwaffe", 120, 1680, 2535, 375},
-        {"Check9", "Frame10", "Verbotene bzw. illegale Waffe", 120, 2040, 2535, 195},
-        {"Frame14", "Frame6", "Bruchfaktor", 120, 2760, 1575, 855},
-        {"Text13", "Frame14", "", 120, 240, 495, 285},
-        {"Check8", "Frame14", "Unzerstörbar", 120, 600, 1335, 195},
-        {"Frame11", "", "Handelstechnische Eigenschaften", 5520, 2400, 2895, 3735},
-        {"Frame12", "Frame11", "Normalpreis der Waffe", 120, 360, 2655, 615},
-        {"Text10", "Frame12", "", 120, 240, 2415, 285},
-        {"Frame13", "Frame11", "Besonderheiten beim Handel", 120, 1200, 2655, 2415},
-        {"Text11", "Frame13", nullptr, 120, 240, 2415, 2055},
-        {"Label5", "", "VSK", 8760, -240, 3375, 2175, "Nosferatu", 72, true, true},
-        {"Label6", "", "Armory", 8520, 1320, 3255, 975, "Nosferatu", 48, true},
-        {"Image1", "", nullptr, 8520, 2400, 3240, 5280},
-        {"Label8", "", "Ihr Vorname:", 120, 6240, 975, 255},
-        {"Text14", "", "", 1200, 6240, 2295, 285},
-        {"Label9", "", "Ihr Nachname:", 4200, 6240, 1095, 255},
-        {"Text15", "", "", 5520, 6240, 2895, 285},
-        {"Label7", "", "Name der Textdatei, in der die Waffe gespeichert werden soll:", 120, 6720, 4455, 255},
-        {"Text12", "", "", 4560, 6720, 3855, 285},
-        {"Command1", "", "OK, VSK-Armory, ich habe meine Werte verteilt - du frickelst daraus jetzt eine Waffe und speicherst sie !!!", 120, 7080, 8295, 495},
-        {"Label4", "", appinfo::makerNotice, 480, 7680, 8775, 495, "MS Sans Serif", 13.5},
-        };
     }
     static std::vector<test::SpokenName> spokenNames()
     {

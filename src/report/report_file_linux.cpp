@@ -1,4 +1,5 @@
-// Report files on POSIX systems: plain system calls, so that every step can be checked.
+// Report files on Linux: plain system calls, so that every step can be checked. Linux has what
+// the guarantees need: open-file-description locks, O_TMPFILE and renameat2.
 #include "report/report_file.h"
 
 #include <dirent.h>
@@ -377,7 +378,6 @@ private:
     // Sets fd_ and way_, or leaves fd_ at -1 with newFileError_ set.
     void openNewFile()
     {
-#ifdef O_TMPFILE
         fd_ = openRetrying(folderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             procPath_ = "/proc/self/fd/" + std::to_string(fd_);
@@ -392,7 +392,6 @@ private:
             newFileError_ = realNewFileError(errno);
             return;
         }
-#endif
         const std::string temp = tempNameBeside(target_);
         fd_ = openRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0) {
@@ -604,9 +603,7 @@ bool isHeldByAnotherProgram(const std::string&)
 void ignoreWriteSignals()
 {
     std::signal(SIGPIPE, SIG_IGN);
-#ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
-#endif
 }
 
 }  // namespace vsk::detail

@@ -1,37 +1,19 @@
 #include "platform/command_line_output.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#ifdef _WIN32
 #include <windows.h>
-#endif
+
+#include "platform/text_box_windows.h"
+#include "platform/windows_text.h"
 
 namespace vsk::platform {
-
-#ifdef _WIN32
 
 namespace {
 
 std::wstring wide(const std::string& utf8)
 {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
-    if (length > 0)
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
-    return text;
-}
-
-// A character the code page lacks becomes what the system chooses for it, as in any console program.
-std::string inCodePage(const std::wstring& text, UINT codePage)
-{
-    const int length =
-        WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-    if (length > 0)
-        WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr,
-                            nullptr);
-    return bytes;
+    return wideFrom(CP_UTF8, utf8);
 }
 
 std::wstring withCrLf(const std::wstring& text)
@@ -93,7 +75,7 @@ bool showCommandLineText(const std::string& utf8Text, bool isError, const std::s
         if (GetConsoleMode(handle, &mode))
             return writeToConsole(handle, text);
         // Redirected to a file or a pipe: bytes, as a console program would write them there.
-        return writeToFile(handle, inCodePage(withCrLf(text), console ? GetConsoleOutputCP() : GetACP()));
+        return writeToFile(handle, narrowIn(console ? GetConsoleOutputCP() : GetACP(), withCrLf(text)));
     }
     if (console) {
         const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -104,22 +86,15 @@ bool showCommandLineText(const std::string& utf8Text, bool isError, const std::s
             return written;
         }
     }
-    // Started from the desktop: nowhere to print, so the text is shown.
-    MessageBoxW(nullptr, withCrLf(text).c_str(), wide(utf8Title).c_str(),
-                MB_OK | MB_SETFOREGROUND | (isError ? MB_ICONWARNING : MB_ICONINFORMATION));
-    return true;
+    // Started from the desktop: nowhere to print, so the text is shown, as it is laid out; in a
+    // plain message box if that box cannot be made.
+    const std::wstring shown = withCrLf(text);
+    const std::wstring title = wide(utf8Title);
+    if (showTextBox(shown, title, isError))
+        return true;
+    return MessageBoxW(nullptr, shown.c_str(), title.c_str(),
+                       MB_OK | MB_SETFOREGROUND | (isError ? MB_ICONWARNING : MB_ICONINFORMATION))
+           != 0;
 }
-
-#else
-
-bool showCommandLineText(const std::string& utf8Text, bool isError, const std::string&)
-{
-    std::FILE* stream = isError ? stderr : stdout;
-    std::fputs(utf8Text.c_str(), stream);
-    // A help text that never reached its reader (a full disk, a closed pipe) is no success.
-    return std::fflush(stream) == 0 && !std::ferror(stream);
-}
-
-#endif
 
 }  // namespace vsk::platform
