@@ -75,7 +75,7 @@ check_machine() {
     case "$locale_name" in
       C | POSIX | C.UTF-8 | C.utf8) ;;
       *)
-        if ! locale -a 2>/dev/null | grep -qixF -- "$(sed 's/\.UTF-8$/.utf8/I' <<<"$locale_name")"; then
+        if ! grep -qixF -- "$(sed 's/\.UTF-8$/.utf8/I' <<<"$locale_name")" <<<"$(locale -a 2>/dev/null)"; then
           problems+=("$name=$locale_name names a locale this machine does not have: generate it (Debian package locales, /etc/locale.gen, locale-gen) or set $name=C.UTF-8")
         fi
         ;;

@@ -135,7 +135,7 @@ for value in "DisplayName REG_SZ Brannholt's VSK-Utilities" \
              "DisplayIcon REG_SZ C:\\Program Files\\VSK-Utilities\\vsk-utilities.exe,0" \
              "InstallLocation REG_SZ C:\\Program Files\\VSK-Utilities"; do
   # reg prints "    Name    REG_SZ    Value"
-  sed 's/^ *//; s/    / /g' "$work/reg-lf.txt" | grep -qxF -- "$value" || { cat "$work/reg-lf.txt" >&2; fail "the uninstall key lacks: $value"; }
+  grep -qxF -- "$value" <<<"$(sed 's/^ *//; s/    / /g' "$work/reg-lf.txt")" || { cat "$work/reg-lf.txt" >&2; fail "the uninstall key lacks: $value"; }
 done
 grep -q 'DisplayVersion' "$work/reg-lf.txt" || fail "the uninstall key has no DisplayVersion"
 note "the uninstaller is registered under $key"
@@ -152,7 +152,10 @@ grep -qixF 'icon=C:\Program Files\VSK-Utilities\vsk-utilities.exe' "$work/lnk.tx
 [ ! -e "$reports" ] || fail "the report folder exists before the program was ever started"
 manual_shortcut="$(dirname "$shortcut")/Brannholt's VSK-Utilities - Handbuch.lnk"
 [ -f "$manual_shortcut" ] || fail "no Start-menu entry for the manual"
-/usr/bin/python3 "$here/read_lnk.py" "$manual_shortcut" | grep -qixF 'target=C:\Program Files\VSK-Utilities\VSKUtils.doc' \
+# Read whole before it is searched: a search that stops at its match would end the reader's pipe
+# while it still writes, and the check would fail by chance.
+/usr/bin/python3 "$here/read_lnk.py" "$manual_shortcut" >"$work/manual-lnk.txt" || fail "the manual's Start-menu entry is no readable shortcut"
+grep -qixF 'target=C:\Program Files\VSK-Utilities\VSKUtils.doc' "$work/manual-lnk.txt" \
   || fail "the manual's Start-menu entry does not open VSKUtils.doc"
 
 # The program started from the entry saves a weapon into the report folder.
