@@ -74,6 +74,8 @@ test_packages=(
   # screenshots, the clipboard, and Debian's Python with its X library for the one driver
   xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data imagemagick qt6-qpa-plugins
   xclip python3 python3-xlib
+  # the screen-reading check: OCR with its German model
+  tesseract-ocr tesseract-ocr-deu
   # a folder that ignores case, as on a USB stick, for the report channel's tests: an exFAT image
   exfatprogs exfat-fuse
 )

@@ -10,6 +10,7 @@
 #include "forms/form_registry.h"
 #include "house/house_pages.h"
 #include "pictures/pictures.h"
+#include "platform/fonts.h"
 #include "weapon/armory.h"
 
 int main(int argc, char** argv)
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     if (const auto exitCode = vsk::answerCommandLine(argc, argv))
         return *exitCode;
 
+    if (const char* platform = vsk::platform::defaultQtPlatform(); platform && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     // A hidden wizard page keeps nothing alive: the program ends with its last visible window.
     QApplication::setQuitOnLastWindowClosed(true);

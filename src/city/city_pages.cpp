@@ -44,9 +44,31 @@ struct CityEditing {
     enum class Kind { Fresh, Opened, Continued };
     Kind kind = Kind::Fresh;
     CitySheet sheet;
+    bool changed = false;  // an opened report: the user changed something on one of its pages
 };
 
 CityEditing editing;
+
+// A page of an opened report holds what the user would lose once anything of the report changed,
+// on this page or an earlier one; stepping through entries changes nothing.
+void tellChanged(Form& page)
+{
+    editing.changed = true;
+    setUnsaved(&page, true);
+}
+
+void watchOpened(Form& page)
+{
+    setUnsaved(&page, editing.changed);
+    watchChanges(&page, [&page] { tellChanged(page); });
+}
+
+template <class Entry>
+void watchOpened(Form& page, EntryEditor<Entry>& list)
+{
+    setUnsaved(&page, editing.changed);
+    list.onEdit([&page] { tellChanged(page); });
+}
 
 bool opened()
 {
@@ -137,6 +159,8 @@ Form* templesPage()
                                          {ui.splendour, &CityTemple::splendour},
                                          {ui.consecrated, &CityTemple::consecrated}},
                                         editing.sheet.temples));
+    if (opened())
+        watchOpened(*page, *page->entries<CityTemple>());
     page->onClick(ui.add, [](Page& p) {
         const CityTemple temple = p.sheetOf<CityTemple>();
         if (!opened() && !p.wizard().writeBlock<CityReport>(&p, [&](CityReport& report) { report.addTemple(temple); }))
@@ -166,6 +190,8 @@ Form* businessesPage()
                                            {ui.specialInfo, &CityBusiness::specialInfo},
                                            {ui.employees, &CityBusiness::employees}},
                                           editing.sheet.businesses));
+    if (opened())
+        watchOpened(*page, *page->entries<CityBusiness>());
     page->onClick(ui.add, [](Page& p) {
         const CityBusiness business = p.sheetOf<CityBusiness>();
         if (!opened() && !p.wizard().writeBlock<CityReport>(&p, [&](CityReport& report) { report.addBusiness(business); }))
@@ -187,8 +213,10 @@ Form* businessesPage()
 Form* finishPage()
 {
     auto* page = new Page(city4Window, std::make_unique<City4Controls>(), cityWizard(), closeLater);
-    if (opened())
+    if (opened()) {
         page->showSheet(CityFinish{editing.sheet.specials, editing.sheet.authorFirstName, editing.sheet.authorLastName});
+        watchOpened(*page);
+    }
     page->onClick(page->ui<City4Controls>().finish, [](Page& p) {
         const CityFinish finish = p.sheetOf<CityFinish>();
         if (opened()) {
@@ -247,7 +275,9 @@ bool openCityReport(QWidget* window, const CitySheet& sheet)
     if (sheet.finished()) {
         editing = {CityEditing::Kind::Opened, sheet};
         registry.unload(QStringLiteral("City"));
-        registry.open(QStringLiteral("City"))->showSheet(start);
+        Form* first = registry.open(QStringLiteral("City"));
+        first->showSheet(start);
+        watchOpened(*first);
         return true;
     }
     if (!ask(window,

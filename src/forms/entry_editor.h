@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,9 @@ public:
     EntryEditor(const EntryEditor&) = delete;
     EntryEditor& operator=(const EntryEditor&) = delete;
 
+    // Called when the user changes the entries: an entry typed into, one removed, one added.
+    void onEdit(std::function<void()> edited) { edited_ = std::move(edited); }
+
     const EntryList<Entry>& list() const { return list_; }
     const std::vector<Entry>& entries() const { return list_.entries(); }
     EntryStrip* strip() const { return strip_; }
@@ -78,6 +82,7 @@ public:
         Entry entry = boxes();
         list_.add(entry);
         showCurrent();
+        tellEdited();
         return entry;
     }
 
@@ -89,15 +94,23 @@ public:
 
     void removeShown()
     {
-        if (list_.removeShown())
+        if (list_.removeShown()) {
             showCurrent();
+            tellEdited();
+        }
     }
 
 private:
     void takeBoxes()
     {
-        if (!filling_)
-            list_.replaceShown(boxes());
+        if (!filling_ && list_.replaceShown(boxes()))
+            tellEdited();
+    }
+
+    void tellEdited()
+    {
+        if (edited_)
+            edited_();
     }
 
     void showCurrent()
@@ -122,6 +135,7 @@ private:
     EntryList<Entry> list_;
     EntryStrip* strip_ = nullptr;
     bool filling_ = false;
+    std::function<void()> edited_;
 };
 
 }  // namespace vsk::forms

@@ -65,6 +65,9 @@ Qt::Alignment horizontal(Align align)
 
 QFont withRules(QFont font)
 {
+    // Hinted in height only, as fontconfig's own choice on Linux: the letters keep the face's own
+    // widths and spacing, which full hinting rounds into touching pairs ("rn", "ll") at 10 px.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     if (platform::faceRules().outlineOnly)
         font.setStyleStrategy(QFont::ForceOutline);
     return font;
@@ -306,7 +309,16 @@ void installFontSubstitutions()
 
 QFont standardFont()
 {
-    QFont font = withRules(QFont(QStringLiteral("MS Sans Serif")));
+    // Looked up once: the faces the system has do not change while the program runs.
+    static const QString face = [] {
+        for (const std::string& name : platform::faceRules().standardFaces) {
+            const QString candidate = QString::fromStdString(name);
+            if (hasFace(candidate))
+                return candidate;
+        }
+        return defaultSans();
+    }();
+    QFont font = withRules(QFont(face));
     font.setPointSizeF(platform::faceRules().standardPoints);
     return font;
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QWindow>
 
 #include "report/report_channel.h"
@@ -180,36 +181,72 @@ public:
 
 }  // namespace
 
-QFileDialog& reportFileDialog()
+namespace {
+
+// A place under which no folder can be made, not even by root: settings written there are lost.
+const QString kNowhere = QStringLiteral("/dev/null");
+
+// Qt's settings of the user (the file dialog's history) sent nowhere, where Qt keeps them as
+// files; true then. Where it keeps them in the registry (Windows) that cannot be done.
+bool qtSettingsGoNowhere()
 {
-    // Never destroyed: QFileDialog's destructor writes the user's Qt settings (a file on Linux,
-    // the registry on Windows), and the program keeps none. Without a parent, so that no window
-    // that closes takes it along.
-    static NameOnlyIcons icons;
-    static QFileDialog* const dialog = [] {
-        auto* d = new QFileDialog;
-        d->setObjectName(QStringLiteral("BerichtDialog"));
-        // The systems' own dialogs can delete, rename and make folders; an open dialog only chooses.
-        d->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
-        d->setIconProvider(&icons);
-        d->setFileMode(QFileDialog::ExistingFile);
-        d->setAcceptMode(QFileDialog::AcceptOpen);
-        d->setWindowModality(Qt::ApplicationModal);
-        if (auto* newFolder = d->findChild<QWidget*>(QStringLiteral("newFolderButton")))
-            newFolder->hide();
-        // A file dragged out of the dialog could be moved wherever it is dropped.
-        for (QAbstractItemView* view : d->findChildren<QAbstractItemView*>())
-            view->setDragDropMode(QAbstractItemView::NoDragDrop);
-        return d;
+    static const bool nowhere = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kNowhere);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, kNowhere);
+        return QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName().startsWith(kNowhere);
     }();
-    return *dialog;
+    return nowhere;
+}
+
+QFileDialog* newReportFileDialog()
+{
+    static NameOnlyIcons icons;
+    auto* d = new QFileDialog;
+    d->setObjectName(QStringLiteral("BerichtDialog"));
+    // The systems' own dialogs can delete, rename and make folders; an open dialog only chooses.
+    d->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+    d->setIconProvider(&icons);
+    d->setFileMode(QFileDialog::ExistingFile);
+    d->setAcceptMode(QFileDialog::AcceptOpen);
+    d->setWindowModality(Qt::ApplicationModal);
+    if (auto* newFolder = d->findChild<QWidget*>(QStringLiteral("newFolderButton")))
+        newFolder->hide();
+    // A file dragged out of the dialog could be moved wherever it is dropped.
+    for (QAbstractItemView* view : d->findChildren<QAbstractItemView*>())
+        view->setDragDropMode(QAbstractItemView::NoDragDrop);
+    return d;
+}
+
+}  // namespace
+
+ReportFileDialog::ReportFileDialog()
+{
+    // QFileDialog's destructor writes the user's Qt settings. Where they go nowhere the dialog is
+    // made for each choice and goes with it; where they cannot (the registry), one dialog serves
+    // the whole run and is never destroyed. Without a parent, so that no closing window takes it along.
+    if (qtSettingsGoNowhere()) {
+        dialog_ = newReportFileDialog();
+        owned_ = true;
+    } else {
+        static QFileDialog* const kept = newReportFileDialog();
+        dialog_ = kept;
+    }
+}
+
+ReportFileDialog::~ReportFileDialog()
+{
+    if (owned_)
+        delete dialog_;
+    else
+        dialog_->hide();
 }
 
 QString chooseFile(QWidget* parent, const FileChoice& choice)
 {
     if (fileChooser())
         return fileChooser()(choice, parent);
-    QFileDialog& dialog = reportFileDialog();
+    ReportFileDialog chooser;
+    QFileDialog& dialog = *chooser;
     dialog.setWindowTitle(choice.title);
     dialog.setNameFilter(choice.filter);
     dialog.setDirectory(choice.folder);

@@ -55,8 +55,20 @@ using FileChooser = std::function<QString(const FileChoice&, QWidget* parent)>;
 void setFileChooser(FileChooser chooser);  // an empty chooser restores the file dialog
 QString chooseFile(QWidget* parent, const FileChoice& choice);
 // The dialog chooseFile shows: read-only (no deleting, renaming or new folders), blind to what the
-// files hold, and keeping no settings. One for the whole run.
-QFileDialog& reportFileDialog();
+// files hold, and keeping no settings.
+class ReportFileDialog {
+public:
+    ReportFileDialog();
+    ~ReportFileDialog();
+    ReportFileDialog(const ReportFileDialog&) = delete;
+    ReportFileDialog& operator=(const ReportFileDialog&) = delete;
+    QFileDialog& operator*() const { return *dialog_; }
+    QFileDialog* operator->() const { return dialog_; }
+
+private:
+    QFileDialog* dialog_ = nullptr;
+    bool owned_ = false;
+};
 
 // The box the modal message shows; a long file name in the text is wrapped or shortened in its
 // middle, so the box fits a small screen.

@@ -18,6 +18,7 @@ namespace vsk::forms {
 namespace {
 
 const char* const kSavedValues = "vskSavedValues";
+const char* const kUnsaved = "vskUnsaved";
 
 QStringList valuesOf(const QWidget* window)
 {
@@ -129,8 +130,15 @@ void markUnchanged(QWidget* window)
 
 bool hasUnsavedChanges(const QWidget* window)
 {
+    if (const QVariant told = window->property(kUnsaved); told.isValid())
+        return told.toBool();
     const QVariant saved = window->property(kSavedValues);
     return saved.isValid() && saved.toStringList() != valuesOf(window);
+}
+
+void setUnsaved(QWidget* window, bool unsaved)
+{
+    window->setProperty(kUnsaved, unsaved);
 }
 
 void showStartOfEveryBox(QWidget* window)

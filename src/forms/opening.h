@@ -28,6 +28,10 @@ void acceptFileDrops(QWidget* window);
 // never marked has nothing to lose.
 void markUnchanged(QWidget* window);
 bool hasUnsavedChanges(const QWidget* window);
+// A window that tells itself whether it holds what the user would lose, whatever its boxes show:
+// a wizard page editing an opened report collects what every page changed, and stepping through
+// its entries changes the boxes but nothing of the report.
+void setUnsaved(QWidget* window, bool unsaved);
 
 // Every one-line box of window shows the start of its text, as a box does that was filled and left:
 // after a report is loaded, a narrow box would show the end of a long text.

@@ -45,9 +45,31 @@ struct HouseEditing {
     enum class Kind { Fresh, Opened, Continued };
     Kind kind = Kind::Fresh;
     HouseSheet sheet;
+    bool changed = false;  // an opened report: the user changed something on one of its pages
 };
 
 HouseEditing editing;
+
+// A page of an opened report holds what the user would lose once anything of the report changed,
+// on this page or an earlier one; stepping through entries changes nothing.
+void tellChanged(Form& page)
+{
+    editing.changed = true;
+    setUnsaved(&page, true);
+}
+
+void watchOpened(Form& page)
+{
+    setUnsaved(&page, editing.changed);
+    watchChanges(&page, [&page] { tellChanged(page); });
+}
+
+template <class Entry>
+void watchOpened(Form& page, EntryEditor<Entry>& list)
+{
+    setUnsaved(&page, editing.changed);
+    list.onEdit([&page] { tellChanged(page); });
+}
 
 bool opened()
 {
@@ -122,8 +144,10 @@ Form* housePage()
 Form* generalPage()
 {
     auto* page = new Page(house2Window, std::make_unique<House2Controls>(), houseWizard(), closeLater);
-    if (opened())
+    if (opened()) {
         page->showSheet(editing.sheet.general);
+        watchOpened(*page);
+    }
     page->onClick(page->ui<House2Controls>().ok, [](Page& p) {
         const HouseGeneral general = p.sheetOf<HouseGeneral>();
         if (opened())
@@ -138,8 +162,10 @@ Form* generalPage()
 Form* visualsPage()
 {
     auto* page = new Page(house3Window, std::make_unique<House3Controls>(), houseWizard(), closeLater);
-    if (opened())
+    if (opened()) {
         page->showSheet(editing.sheet.visuals);
+        watchOpened(*page);
+    }
     page->onClick(page->ui<House3Controls>().ok, [](Page& p) {
         const HouseVisuals visuals = p.sheetOf<HouseVisuals>();
         if (opened())
@@ -160,9 +186,10 @@ Form* roomsPage()
                                               {ui.dimensions, &HouseRoom::dimensions},
                                               {ui.appearance, &HouseRoom::appearance},
                                               {ui.particulars, &HouseRoom::particulars}};
-    if (opened())
+    if (opened()) {
         page->setEntries(std::make_unique<EntryEditor<HouseRoom>>(*page, words, std::move(fields), editing.sheet.rooms));
-    else if (continuing() && editing.sheet.pagesWritten == 3 && !editing.sheet.rooms.empty())
+        watchOpened(*page, *page->entries<HouseRoom>());
+    } else if (continuing() && editing.sheet.pagesWritten == 3 && !editing.sheet.rooms.empty())
         page->setEntries(std::make_unique<EntryEditor<HouseRoom>>(*page, words, std::move(fields), editing.sheet.rooms, Stored::Written));
     page->onClick(ui.add, [](Page& p) {
         const HouseRoom room = p.sheetOf<HouseRoom>();
@@ -244,7 +271,10 @@ bool openHouseReport(QWidget* window, const HouseSheet& sheet)
         return false;
     editing = {sheet.finished() ? HouseEditing::Kind::Opened : HouseEditing::Kind::Continued, sheet};
     registry.unload(QStringLiteral("House"));
-    registry.open(QStringLiteral("House"))->showSheet(HouseStart{sheet.authorFirstName, sheet.authorLastName, sheet.fileName});
+    Form* first = registry.open(QStringLiteral("House"));
+    first->showSheet(HouseStart{sheet.authorFirstName, sheet.authorLastName, sheet.fileName});
+    if (opened())
+        watchOpened(*first);
     return true;
 }
 

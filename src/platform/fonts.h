@@ -15,6 +15,8 @@ struct FaceRules {
     // The system's default sans faces, in order, after the one the system itself names: ordinary
     // text takes the first of them the system has where none of the faces a form asks for exists.
     std::vector<std::string> defaultSans;
+    // The faces of the forms' standard text, in order: the first the system has.
+    std::vector<std::string> standardFaces;
     // Outline faces only: where a named face is a bitmap face made for a few sizes, its stand-in
     // is taken rather than the bitmap of the nearest size, whose captions would not fit.
     bool outlineOnly = false;
@@ -24,6 +26,10 @@ struct FaceRules {
     double standardPoints = 8.25;
 };
 const FaceRules& faceRules();
+
+// The Qt platform the program asks for where the user names none (QT_QPA_PLATFORM), or nullptr
+// for Qt's own choice.
+const char* defaultQtPlatform();
 
 // The font files the program brings along, to be loaded before the first window: on Windows
 // the blackletter face beside the program file, where Debian's package does not put it.

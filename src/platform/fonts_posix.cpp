@@ -12,10 +12,16 @@ const FaceRules& faceRules()
         {{"Nosferatu", {"Blankenburg_UNZ1A", "Blankenburg"}}, {"MS Sans Serif", sans}, {"Arial", sans}},
         "Blankenburg_UNZ1A",
         {"DejaVu Sans", "Liberation Sans"},
+        sans,
         false,
         7.5,
     };
     return rules;
+}
+
+const char* defaultQtPlatform()
+{
+    return nullptr;
 }
 
 // Debian's package installs the face for the whole system.

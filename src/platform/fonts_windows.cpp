@@ -16,10 +16,20 @@ const FaceRules& faceRules()
         "Blankenburg_UNZ1A",
         // Windows' own faces for its dialogs; a Wine prefix without them has the host's faces.
         {"Segoe UI", "Tahoma", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"},
+        sans,
         true,
         7.5,
     };
     return rules;
+}
+
+// Windows' own text drawing (GDI) honours each face's table of sizes to draw unsmoothed, and
+// unsmoothed at 10 px Liberation Sans (Wine's Arial) runs its letters together ("w", "ck", "ls"):
+// Qt's FreeType engine draws them smoothed and hinted as on Linux, whatever the system's
+// smoothing setting.
+const char* defaultQtPlatform()
+{
+    return "windows:fontengine=freetype";
 }
 
 std::vector<std::string> bundledFontFiles(const std::string& programFolder)

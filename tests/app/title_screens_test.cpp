@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 
 #include "app/title_screens.h"
+#include "app/window_tables.h"
 #include "app_test.h"
 #include "forms/widgets.h"
 #include "vsk/app_info.h"
@@ -15,15 +20,11 @@ struct Screen {
     const char* form;
     const char* editor;
     const char* start;
-    QRect command;
     const char* product;
     double productPoints;
     bool productBold;
     const char* warning;
     const char* tagline;
-    QRect logo;
-    QPoint productAt;   // the label sizes itself from there
-    QRect taglineBox;
 };
 
 QRect twips(int left, int top, int width, int height)
@@ -32,23 +33,19 @@ QRect twips(int left, int top, int width, int height)
 }
 
 const Screen screens[] = {
-    {"ArmoryTitel", "Armory", "VSK-Armory starten", twips(2160, 3000, 2295, 495), "VSK-Armory", 45.75, true,
+    {"ArmoryTitel", "Armory", "VSK-Armory starten", "VSK-Armory", 45.75, true,
      "WICHTIG: Sie müssen Windows mit einer Auflösung von 800x600 oder höher betreiben um optimal mit VSK-Armory "
      "arbeiten zu können.",
-     "Der ultimative Waffeneditor für VSK.", twips(120, 795, 1695, 2385), QPoint(pixels(1920), pixels(840)),
-     twips(720, 3600, 5775, 375)},
-    {"CreaturesTitel", "Creatures", "VSK-Creatures starten", twips(2280, 3120, 2175, 495), "VSK-Creatures", 39.75,
-     true,
+     "Der ultimative Waffeneditor für VSK."},
+    {"CreaturesTitel", "Creatures", "VSK-Creatures starten", "VSK-Creatures", 39.75, true,
      "WICHTIG: Sie müssen Windows mit einer Auflösung von 800x600 oder höher betreiben um optimal mit "
      "VSK-Creatures arbeiten zu können.",
-     "Der ultimative Kreatureneditor für VSK", twips(360, 795, 1815, 2385), QPoint(pixels(2160), pixels(780)),
-     twips(480, 3600, 6135, 375)},
-    {"CityTitel", "City", "VSK-City starten", twips(2520, 3480, 1935, 375), "VSK-City", 48, true,
+     "Der ultimative Kreatureneditor für VSK"},
+    {"CityTitel", "City", "VSK-City starten", "VSK-City", 48, true,
      "WICHTIG: Sie müssen Windows mit einer Auflösung von 800x600 oder höher betreiben um optimal mit VSK-City "
      "arbeiten zu können.",
-     nullptr, twips(360, 795, 1815, 2385), QPoint(pixels(2520), pixels(900)), {}},
-    {"HouseTitel", "House", "VSK-House starten", twips(2520, 3480, 1935, 375), "VSK-House", 48, false, nullptr,
-     nullptr, twips(360, 795, 1815, 2385), QPoint(pixels(2520), pixels(900)), {}},
+     nullptr},
+    {"HouseTitel", "House", "VSK-House starten", "VSK-House", 48, false, nullptr, nullptr},
 };
 
 class TitleScreenTest : public AppTest {
@@ -96,10 +93,26 @@ TEST_F(TitleScreenTest, StandsAsItsTableSays)
         EXPECT_LE(std::abs(t->frameGeometry().center().y() - available.center().y()), 1);
 
         QWidget* frame = t->control("Frame1");
-        EXPECT_EQ(frame->geometry(), twips(150, 60, 7080, 4050));
+        // Every row of the table the screen is built from: in its container at its place; a label
+        // that sizes itself from its corner, a right-aligned one growing to the left from where
+        // the table ends it.
+        const TitleScreenLook& look = *std::find_if(std::begin(titleScreenLooks), std::end(titleScreenLooks),
+                                                    [&](const TitleScreenLook& l) { return std::string(l.name) == s.form; });
+        for (const forms::Control& row : titleScreenTable(look)) {
+            SCOPED_TRACE(row.name);
+            QWidget* w = t->control(row.name);
+            EXPECT_EQ(w->parentWidget(), *row.in ? t->control(row.in) : t->clientArea());
+            if (row.other.autoSize && row.other.align == forms::Align::Right) {
+                EXPECT_EQ(w->geometry().right() + 1, pixels(row.left + row.width));
+                EXPECT_EQ(w->y(), pixels(row.top));
+            } else if (row.other.autoSize) {
+                EXPECT_EQ(w->pos(), QPoint(pixels(row.left), pixels(row.top)));
+            } else {
+                EXPECT_EQ(w->geometry(), twips(row.left, row.top, row.width, row.height));
+            }
+        }
         EXPECT_EQ(t->text("Frame1"), "");
         EXPECT_EQ(t->text("Command1"), s.start);
-        EXPECT_EQ(t->control("Command1")->geometry(), s.command);
         EXPECT_EQ(t->text("lblProductName"), s.product);
         const QFont product = t->control("lblProductName")->font();
         EXPECT_EQ(product.family(), "Nosferatu");
@@ -109,15 +122,6 @@ TEST_F(TitleScreenTest, StandsAsItsTableSays)
         EXPECT_EQ(t->text("lblPlatform"), "for Windows 95");
         EXPECT_EQ(t->text("lblCopyright"), makerNoticeLine(1));
         EXPECT_EQ(t->text("lblCompany"), makerNoticeLine(2));
-        EXPECT_EQ(t->control("imgLogo")->geometry(), s.logo);
-        EXPECT_EQ(t->control("lblCopyright")->geometry(), twips(4560, 3060, 2415, 255));
-        EXPECT_EQ(t->control("lblCompany")->geometry(), twips(4560, 3270, 2415, 255));
-        EXPECT_EQ(t->control("lblProductName")->pos(), s.productAt);
-        // The right-aligned labels that size themselves grow to the left from where the table ends them.
-        EXPECT_EQ(t->control("lblVersion")->geometry().right() + 1, pixels(5970 + 885));
-        EXPECT_EQ(t->control("lblVersion")->y(), pixels(2700));
-        EXPECT_EQ(t->control("lblPlatform")->geometry().right() + 1, pixels(4515 + 2340));
-        EXPECT_EQ(t->control("lblPlatform")->y(), pixels(2340));
         for (const char* inside : {"Command1", "imgLogo", "lblVersion", "lblPlatform", "lblProductName", "lblCopyright",
                                    "lblCompany"})
             EXPECT_EQ(t->control(inside)->parentWidget(), frame) << inside;
@@ -129,11 +133,9 @@ TEST_F(TitleScreenTest, StandsAsItsTableSays)
         EXPECT_EQ(tagline != nullptr, s.tagline != nullptr);
         if (warning && s.warning) {
             EXPECT_EQ(warning->text(), QString::fromUtf8(s.warning));
-            EXPECT_EQ(warning->geometry(), twips(120, 240, 6855, 495));
         }
         if (tagline && s.tagline) {
             EXPECT_EQ(tagline->text(), QString::fromUtf8(s.tagline));
-            EXPECT_EQ(tagline->geometry(), s.taglineBox);
             EXPECT_DOUBLE_EQ(tagline->font().pointSizeF(), 18);
         }
         EXPECT_EQ(accessibleName(t->button("Command1")), QString::fromUtf8(s.start));

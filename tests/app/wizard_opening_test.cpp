@@ -13,6 +13,7 @@
 #include "city/city_pages.h"
 #include "city/city_report.h"
 #include "forms/entry_strip.h"
+#include "forms/opening.h"
 #include "forms/wizard.h"
 #include "house/house_pages.h"
 #include "house/house_report.h"
@@ -116,7 +117,7 @@ protected:
 TEST_F(WizardOpeningTest, AFinishedCityIsEditedAndReplacedOnlyAtItsFinish)
 {
     const std::string original = freshCity();
-    openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+    vsk::openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
     EXPECT_FALSE(isLoaded("CityTitel"));
     forms::WizardPage* p1 = page<forms::WizardPage>("City");
     EXPECT_EQ(p1->ui<CityControls>().name->text(), "Südhafen");
@@ -175,6 +176,39 @@ TEST_F(WizardOpeningTest, AFinishedCityIsEditedAndReplacedOnlyAtItsFinish)
     EXPECT_EQ(readBytes("stadt.txt"), original);
 }
 
+// What the program's end would cost: an opened city collects its pages, so a change on any page
+// is unsaved on every later one, and stepping through the entries is no change.
+TEST_F(WizardOpeningTest, AnOpenedCityHoldsUnsavedChangesOnceTheUserChangedAnything)
+{
+    freshCity();
+    vsk::openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+    forms::WizardPage* p1 = page<forms::WizardPage>("City");
+    EXPECT_FALSE(forms::hasUnsavedChanges(p1));
+    click(p1->ui<CityControls>().ok);
+    forms::WizardPage* p2 = page<forms::WizardPage>("City2");
+    forms::EntryStrip* strip = p2->entries<CityTemple>()->strip();
+    click(strip->nextButton());
+    click(strip->previousButton());
+    EXPECT_FALSE(forms::hasUnsavedChanges(p2)) << "stepping changes nothing";
+    click(strip->removeButton());
+    EXPECT_TRUE(forms::hasUnsavedChanges(p2));
+    click(p2->ui<City2Controls>().ok);
+    forms::WizardPage* p3 = page<forms::WizardPage>("City3");
+    EXPECT_TRUE(forms::hasUnsavedChanges(p3)) << "the removed temple is still to be saved";
+    click(p3->ui<City3Controls>().ok);
+    EXPECT_TRUE(forms::hasUnsavedChanges(page<forms::WizardPage>("City4")));
+    page<forms::WizardPage>("City4")->close();
+    settle();
+
+    recorder_.clear();
+    vsk::openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+    p1 = page<forms::WizardPage>("City");
+    typeInto(p1->ui<CityControls>().inhabitants, QStringLiteral("5"));
+    EXPECT_TRUE(forms::hasUnsavedChanges(p1));
+    click(p1->ui<CityControls>().ok);
+    EXPECT_TRUE(forms::hasUnsavedChanges(page<forms::WizardPage>("City2")));
+}
+
 // Any page of an opened city closed: the file as it was, said so, and the next start is empty.
 TEST_F(WizardOpeningTest, AClosedPageOfAnOpenedCityLeavesTheFileAsItWas)
 {
@@ -182,7 +216,7 @@ TEST_F(WizardOpeningTest, AClosedPageOfAnOpenedCityLeavesTheFileAsItWas)
     for (const char* closed : {"City2", "City3", "City4"}) {
         SCOPED_TRACE(closed);
         recorder_.clear();
-        openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+        vsk::openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
         click(page<forms::WizardPage>("City")->ui<CityControls>().ok);
         forms::WizardPage* p2 = page<forms::WizardPage>("City2");
         set(p2->ui<City2Controls>().deity, "Rondra");
@@ -238,7 +272,7 @@ TEST_F(WizardOpeningTest, AStoppedCityGoesOnToTheBytesOfTheCityTypedInOneGo)
         recorder_.clear();
         writeBytes("stadt.txt", whole.substr(0, lineEnds[c.lines - 1] + c.torn));
         recorder_.answer({true});
-        openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+        vsk::openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
         ASSERT_EQ(recorder_.questions().size(), 1u);
         EXPECT_NE(recorder_.questions()[0].text.indexOf(QStringLiteral("nach Seite %1").arg(c.page - 1)), -1)
             << recorder_.questions()[0].text.toStdString();
@@ -269,7 +303,7 @@ TEST_F(WizardOpeningTest, AStoppedCityLeftAloneWhenTheUserSaysNein)
     const std::string stopped = whole.substr(0, whole.find("GEWERBLICHE"));
     writeBytes("stadt.txt", stopped);
     recorder_.answer({false});
-    openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
+    vsk::openReport(openForm("Manager"), QStringLiteral("stadt.txt"));
     EXPECT_EQ(recorder_.questions().size(), 1u);
     EXPECT_FALSE(isLoaded("City2"));
     EXPECT_FALSE(channels().city.isOpen());
@@ -286,7 +320,7 @@ TEST_F(WizardOpeningTest, OpeningACityWhileOneIsInProgressIsRefused)
     set(p1->ui<CityControls>().fileName, "neu");
     click(p1->ui<CityControls>().ok);
     recorder_.clear();
-    openReport(openForm("Manager"), QStringLiteral("andere.txt"));
+    vsk::openReport(openForm("Manager"), QStringLiteral("andere.txt"));
     ASSERT_EQ(recorder_.messages().size(), 1u);
     EXPECT_NE(recorder_.messages()[0].text.indexOf(QStringLiteral("noch eine Stadt in Bearbeitung")), -1);
     EXPECT_TRUE(page<forms::WizardPage>("City2")->entries<CityTemple>() == nullptr);
@@ -310,7 +344,7 @@ TEST_F(WizardOpeningTest, AFinishedBuildingIsEditedAndItsFinishEndsTheProgram)
     }
     const std::string original = readBytes("muehle.txt");
 
-    openReport(openForm("Manager"), QStringLiteral("muehle.txt"));
+    vsk::openReport(openForm("Manager"), QStringLiteral("muehle.txt"));
     forms::WizardPage* p1 = page<forms::WizardPage>("House");
     EXPECT_EQ(p1->ui<HouseControls>().firstName->text(), "Jörg");
     EXPECT_EQ(p1->ui<HouseControls>().fileName->text(), "muehle");
@@ -367,7 +401,7 @@ TEST_F(WizardOpeningTest, AStoppedBuildingGoesOnAfterItsNames)
     ASSERT_EQ(readHouseReport(before).rooms.size(), 1u);
 
     recorder_.answer({true});
-    openReport(openForm("Manager"), QStringLiteral("turm.txt"));
+    vsk::openReport(openForm("Manager"), QStringLiteral("turm.txt"));
     forms::WizardPage* p1 = page<forms::WizardPage>("House");
     EXPECT_TRUE(p1->ui<HouseControls>().firstName->text().isEmpty());
     EXPECT_EQ(p1->ui<HouseControls>().fileName->text(), "turm");

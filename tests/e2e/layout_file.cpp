@@ -88,7 +88,8 @@ std::string controlsEntry(const ControlTable& table, int below)
         out << separator << "{\"name\": " << quoted(c.name) << ", \"kind\": \"" << kindName(c.kind) << "\", \"in\": " << quoted(c.in)
             << ", \"caption\": " << quoted(c.caption) << ", \"left\": " << c.left << ", \"top\": " << c.top << ", \"width\": " << c.width
             << ", \"height\": " << c.height << ", \"tab\": " << c.tabIndex << ", \"x\": " << x << ", \"y\": " << y
-            << ", \"w\": " << px(c.width) << ", \"h\": " << px(c.height) << "}";
+            << ", \"w\": " << px(c.width) << ", \"h\": " << px(c.height) << ", \"font\": " << quoted(c.other.font.family)
+            << ", \"autoSize\": " << (c.other.autoSize ? "true" : "false") << "}";
         separator = ",\n    ";
     }
     out << "]";

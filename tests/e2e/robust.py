@@ -92,6 +92,7 @@ class Worker:
         self.seen_boxes = {}
         self.farewell = False
         self.house_finish = None
+        self.kept_reports = {}  # the opened reports' bytes as their last finish left them
         self.last_starts = [time.time_ns()] * 2
         self.log_offset = 0
         self.restarted_at = None
@@ -120,6 +121,15 @@ class Worker:
         os.symlink("ziel.txt", os.path.join(self.cwd, "kaputt.txt"))
         os.symlink("schleife.txt", os.path.join(self.cwd, "schleife.txt"))
         os.mkfifo(os.path.join(self.cwd, "fifo.txt"))
+        # Reports the wizards open again: a finished city and building, and a city stopped after
+        # its second temple, which the program offers to continue.
+        for name, expected in inv.WIZARD_REPORTS.items():
+            with open(os.path.join(HERE, "expected", expected), "rb") as f:
+                _, rest = f.read().split(b"\n", 1)
+            kind = "house" if expected.startswith("house") else "city"
+            with open(os.path.join(self.cwd, name), "wb") as f:
+                f.write(self.banners[kind] + rest)
+        self.kept_reports = {name: inv.read(self, name) for name in inv.KEPT_REPORTS}
 
     # --- the program's life ---
 

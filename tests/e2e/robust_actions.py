@@ -540,6 +540,9 @@ class RandomUser:
         if roll == "quit":
             return Quit(how=rng.choice(["ctrl+q", "button", "menu"]))
         if roll == "reopen" and "Manager" in form_list:
+            if rng.random() < 0.4:
+                # A city or building the wizards open again, or one they continue.
+                return Reopen(name=rng.choice(["stadt.txt", "gebaeude.txt", "halb.txt"]))
             return Reopen(name=rng.choice(self.names) + rng.choice([".txt", ".txt", ""]))
         if roll == "edit":
             return Edit(name=rng.choice(self.names) + ".txt")
@@ -573,9 +576,14 @@ class RandomUser:
                             text=text)
         if roll == "press":
             buttons = [c for c in forms.controls().get(form, []) if c.kind == "CommandButton"]
-            if buttons:
-                c = rng.choice(buttons)
-                return Click(form=form, at=[c.x + c.width // 2, c.y + c.height // 2], button=1, repeat=1)
+            spots = [[c.x + c.width // 2, c.y + c.height // 2] for c in buttons]
+            if (target.width, target.height) == forms.OPENED_SIZE_OF.get(form):
+                # A list page of an opened report: its strip steps through the entries and removes.
+                for name in ("EntryPrevious", "EntryNext", "EntryNext", "EntryRemove"):
+                    x, y, width, height = forms.place(f"{form}.{name}")
+                    spots += [[x + width // 2, y + height // 2]] * 2
+            if spots:
+                return Click(form=form, at=rng.choice(spots), button=1, repeat=1)
         if roll == "altf4":
             via = "manager" if "altf4-window" in self.avoid else rng.choice(["window", "manager"])
             return AltF4(form=form, via=via)

@@ -25,6 +25,11 @@ ENDINGS = {
     "house": re.compile("Dieses Gebäude wurde von .*erstellt\\. \r\n\\Z".encode("cp1252")),
 }
 TEMP_FILE = re.compile(r"^\.vsk-.*\.tmp$")
+# The wizards' reports in the working folder under names no one types: what the random user opens
+# again (robust_actions.Reopen), and the expected report each begins as.
+WIZARD_REPORTS = {"stadt.txt": "city_finished.txt", "gebaeude.txt": "house.txt", "halb.txt": "city_stopped_temple2.txt"}
+# Those a wizard edits aside: they change only at their finish.
+KEPT_REPORTS = {"stadt.txt": "city", "gebaeude.txt": "house"}
 
 
 class Fault(Exception):
@@ -191,8 +196,20 @@ def nein_changes_no_file(run, before):
     run.neins += 1
 
 
+def opened_reports_change_only_at_their_finish(run):
+    """A finished city or building opened in its wizard is written aside: whatever the user does
+    on its pages, closing one included, the file stays byte for byte as it was until the finish
+    confirms the new report."""
+    for name, data in run.kept_reports.items():
+        now = read(run, name)
+        if now != data:
+            raise Fault(f'the opened report "{name}" changed without its finish: '
+                        + ("it is gone" if now is None else f"{len(data or b'')} bytes before, {len(now)} now"))
+
+
 # Checked after every action, in this order, once the program has answered.
-AFTER_EVERY_ACTION = (every_report_well_formed, no_temporary_file_left, no_sanitizer_report)
+AFTER_EVERY_ACTION = (every_report_well_formed, no_temporary_file_left, no_sanitizer_report,
+                      opened_reports_change_only_at_their_finish)
 
 
 def message_boxes_fit_the_screen(run, windows):
@@ -233,6 +250,12 @@ def confirmation_only_for_complete_report(run, windows, index):
         if kind is None:
             continue
         report = kind.rstrip("?")
+        # The finish of an opened report replaces it: what it holds now is what it keeps. (The
+        # building's two confirmations look alike; only its finish leaves a complete report.)
+        for name, owner in KEPT_REPORTS.items():
+            now = read(run, name)
+            if owner == report and name in run.kept_reports and now is not None and ENDINGS[report].search(now):
+                run.kept_reports[name] = now
         why = why_incomplete(run, report)
         if kind == "house?":
             # A room added or the building saved: the same title on the same page. The

@@ -136,6 +136,9 @@ class WineProgram(Program):
         # The server's socket folder goes to the temporary folder: the run's own, gone with it.
         self.tmp = os.path.join(home, "tmp")
         self.extra_env = dict(BASE_ENV, WINEPREFIX=self.prefix, TMPDIR=self.tmp, **self.extra_env)
+        # The screen's resolution as the prefix tells it the program (Windows' display scaling),
+        # None for Wine's own 96 DPI.
+        self.dpi = None
 
     def command(self):
         return [WINE, self.executable]
@@ -159,6 +162,12 @@ class WineProgram(Program):
                     path = os.path.join(self.prefix, name)
                     os.remove(path)
                     shutil.copy2(os.path.join(self.template, name), path)
+            if self.dpi:
+                env = _quiet_env(self.prefix, self.tmp)
+                subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                                "/d", str(self.dpi), "/f"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               check=True)
+                subprocess.run([WINESERVER, "-w"], env=env)
         super().start()
 
     def stop(self):

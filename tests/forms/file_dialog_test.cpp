@@ -16,10 +16,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -45,21 +47,21 @@ void showOn(QFileDialog& dialog, const fs::path& folder, int count)
     QFileSystemModel* model = modelOf(dialog);
     ASSERT_NE(model, nullptr);
     const QModelIndex root = model->index(QString::fromStdString(folder.string()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == count; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == count; }))
+        << model->rowCount(root) << " entries listed";
 }
 
-class ReportFileDialogTest : public ::testing::Test {
-protected:
-    ~ReportFileDialogTest() override { reportFileDialog().hide(); }
-};
+// Each case makes its dialog once its folder exists: a model lists a folder made after it read
+// the folder's parent only once the system tells it of the change.
+class ReportFileDialogTest : public ::testing::Test {};
 
 TEST_F(ReportFileDialogTest, OnlyChoosesNeverDeletesRenamesOrMakesFolders)
 {
     TempFolder folder;
     fs::create_directory("Ordner");
     std::ofstream("Ordner/drin.txt") << "Inhalt";
-    QFileDialog& dialog = reportFileDialog();
-    EXPECT_EQ(&dialog, &reportFileDialog());  // one for the whole run
+    const ReportFileDialog chooser;
+    QFileDialog& dialog = *chooser;
     EXPECT_TRUE(dialog.testOption(QFileDialog::ReadOnly));
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
     ASSERT_NO_FATAL_FAILURE(showOn(dialog, folder.path(), 1));
@@ -103,6 +105,26 @@ TEST_F(ReportFileDialogTest, OnlyChoosesNeverDeletesRenamesOrMakesFolders)
     EXPECT_FALSE(model->flags(list->currentIndex()) & Qt::ItemIsEditable);
 }
 
+// The dialog's destructor writes Qt's settings of the user; the program keeps none.
+TEST_F(ReportFileDialogTest, KeepsNoSettings)
+{
+    const ReportFileDialog chooser;
+#ifdef _WIN32
+    // The registry cannot be sent elsewhere: one dialog serves the run and is never destroyed.
+    const ReportFileDialog second;
+    EXPECT_EQ(&*second, &*chooser);
+#else
+    const QString where = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    EXPECT_TRUE(where.startsWith(QStringLiteral("/dev/null/"))) << where.toStdString();
+    {
+        const ReportFileDialog other;
+        other->setDirectory(QDir::tempPath());
+        EXPECT_NE(&*other, &*chooser);
+    }
+    EXPECT_FALSE(QFileInfo::exists(where));
+#endif
+}
+
 // Files whose content says another type than their name: the dialog goes by the name only.
 TEST_F(ReportFileDialogTest, TellsNoTypeFromWhatAFileHolds)
 {
@@ -110,7 +132,8 @@ TEST_F(ReportFileDialogTest, TellsNoTypeFromWhatAFileHolds)
     std::ofstream("ohne Endung", std::ios::binary) << "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n";
     std::ofstream("bild.dat", std::ios::binary) << "\x89PNG\r\n\x1A\n";
     fs::create_directory("Ordner");
-    QFileDialog& dialog = reportFileDialog();
+    const ReportFileDialog chooser;
+    QFileDialog& dialog = *chooser;
     ASSERT_NO_FATAL_FAILURE(showOn(dialog, folder.path(), 3));
     QFileSystemModel* model = modelOf(dialog);
     const struct {
@@ -136,7 +159,8 @@ TEST_F(ReportFileDialogTest, OpensNoFileToShowIt)
     const int watch = ::inotify_init1(IN_NONBLOCK);
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_OPEN | IN_ACCESS), 0);
-    QFileDialog& dialog = reportFileDialog();
+    const ReportFileDialog chooser;
+    QFileDialog& dialog = *chooser;
     ASSERT_NO_FATAL_FAILURE(showOn(dialog, folder.path(), 2));
     QFileSystemModel* model = modelOf(dialog);
     for (const char* name : {"ohne Endung", "bericht.txt"}) {
@@ -173,7 +197,8 @@ TEST_F(ReportFileDialogTest, ASpecialFileThatBlocksItsReaderDoesNotBlockTheDialo
     // Only root may read the kernel's messages; for anyone else the read fails at once.
     if (::geteuid() != 0 || !std::ifstream("/proc/kmsg"))
         GTEST_SKIP() << "needs root: /proc/kmsg blocks only a reader allowed to read it";
-    QFileDialog& dialog = reportFileDialog();
+    const ReportFileDialog chooser;
+    QFileDialog& dialog = *chooser;
     ASSERT_NO_FATAL_FAILURE(showOn(dialog, fs::current_path(), modelOf(dialog)->rowCount(modelOf(dialog)->index(QDir::currentPath()))));
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);

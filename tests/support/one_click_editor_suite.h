@@ -192,7 +192,7 @@ TYPED_TEST_P(OneClickEditorTest, ControlsStandWhereTheTableSays)
         }
         const forms::Font& wanted = row.other.font;
         const QFont font = w->font();
-        EXPECT_EQ(font.family(), QString::fromUtf8(wanted.family ? wanted.family : "MS Sans Serif"));
+        EXPECT_EQ(font.family(), wanted.family ? QString::fromUtf8(wanted.family) : forms::standardFont().family());
         EXPECT_DOUBLE_EQ(font.pointSizeF(), wanted.points ? wanted.points : forms::standardFont().pointSizeF());
         EXPECT_EQ(font.bold(), wanted.bold);
         EXPECT_EQ(font.underline(), wanted.underline);
