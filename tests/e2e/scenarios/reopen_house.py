@@ -1,6 +1,7 @@
 # A finished building opened again by Ctrl+O: its wizard at page 1 filled (the names from the
 # author line), pages 2 and 3 filled and passed, on page 4 the first room changed, the second
-# removed and a new one added; the finish replaces the file and ends the program as always.
+# removed (by the keyboard) and a new one added; the finish replaces the file and ends the
+# program as always.
 
 import os
 
@@ -25,8 +26,10 @@ def run(t):
 
     p = t.wait_for_page("House4", opened=True)
     t.fill(p, "House4.Text4", "zwei Mahlsteine, einer gesprungen")
-    t.click(p, "House4.EntryNext")
-    t.click(p, "House4.EntryRemove")
+    # The strip by the keyboard: past "Raum hinzufügen" and "Gebäude fertigstellen" to ">" (the
+    # disabled "<" takes no focus), Space; then "Entfernen", Space.
+    t.key("Tab", "Tab", "Tab", "space")
+    t.key("Tab", "space")
     t.fill(p, "House4.Text1", "Keller")
     t.fill(p, "House4.Text2", "8 x 6 Schritt")
     t.fill(p, "House4.Text3", "feucht")
