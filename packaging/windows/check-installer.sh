@@ -25,6 +25,9 @@ shopt -u nullglob
 [ ${#setups[@]} -eq 1 ] || fail "expected one vsk-utilities-*-setup.exe in $out, found ${#setups[@]}"
 setup=${setups[0]}
 [ -f "$out/installed-files.txt" ] || fail "$out/installed-files.txt is missing (make-downloads.sh writes it)"
+# The driver takes the windows' places from the layout file the Windows build writes.
+export VSK_LAYOUT_FILE="${VSK_LAYOUT_FILE:-$out/tests/e2e/layout.json}"
+[ -f "$VSK_LAYOUT_FILE" ] || fail "$VSK_LAYOUT_FILE is missing (the Windows build writes it; set VSK_LAYOUT_FILE for another)"
 
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)

@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -278,8 +280,30 @@ QString defaultSans()
 
 }  // namespace
 
+namespace {
+
+// A button's caption is drawn in the button's whole height. Windows' style clips it to the button
+// inside its frame, which in the tables' 17 px buttons cuts the descenders ("hinzufügen").
+class WholeCaptions : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option); button && element == CE_PushButtonLabel) {
+            QStyleOptionButton whole = *button;
+            const int inset = button->rect.top() - (widget ? widget->rect().top() : button->rect.top());
+            whole.rect.adjust(0, -inset, 0, inset);
+            QProxyStyle::drawControl(element, &whole, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+}  // namespace
+
 void installFontSubstitutions()
 {
+    QApplication::setStyle(new WholeCaptions);
     const QString programFolder = QCoreApplication::applicationDirPath();
     for (const std::string& file : platform::bundledFontFiles(programFolder.toStdString()))
         QFontDatabase::addApplicationFont(QString::fromStdString(file));

@@ -92,6 +92,7 @@ class Worker:
         self.seen_boxes = {}
         self.farewell = False
         self.house_finish = None
+        self.end_question_at = None  # the action after which a question with the launcher's title was seen
         self.kept_reports = {}  # the opened reports' bytes as their last finish left them
         self.last_starts = [time.time_ns()] * 2
         self.log_offset = 0
@@ -145,6 +146,7 @@ class Worker:
         self.seen_boxes = {}
         self.farewell = False
         self.house_finish = None
+        self.end_question_at = None
         # However long a start takes while the program makes progress (liveness.py).
         watch = liveness.Watch(self.program.pid)
         while not any(forms.form_of(w) == "Manager" for w in self.program.windows()):

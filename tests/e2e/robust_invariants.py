@@ -246,7 +246,14 @@ def confirmation_only_for_complete_report(run, windows, index):
                 kind = "city"
             if w.title == "VSK-House" and parent_form == "House4":
                 kind = "house?"
+        if kind in ("city", "house?") and run.actions and run.actions[-1].do in ("closebox", "altf4"):
+            # A page of an opened report closed: the note that the file stayed as it was.
+            kind = None
         run.seen_boxes[w.id] = kind or icon or "box"
+        if icon == "warning" and w.title == forms.LAUNCHER_TITLE:
+            # Perhaps the question before the end over unsaved values: its Ja brings the farewell,
+            # which the next action may answer before any look sees it.
+            run.end_question_at = index
         if kind is None:
             continue
         report = kind.rstrip("?")
@@ -332,6 +339,9 @@ def program_ends_only_by_design(run, forms_before, index):
         run.reports += 1
         return "the building finished"
     if run.farewell:
+        return "the farewell"
+    if getattr(run, "end_question_at", None) is not None and run.end_question_at >= index - 3:
+        # The question before the end answered Ja and the farewell after it, within a few actions.
         return "the farewell"
     if forms_before <= 1 and (not run.launcher_seen or run.launcher_closed_by >= index - 3):
         return "its last window closed"

@@ -181,6 +181,14 @@ class EndsByDesign(unittest.TestCase):
         run = self.Run("Titel", ["BackSpace", "Return", "KP_Enter"])
         self.assertEqual(inv.program_ends_only_by_design(run, 2, 0), "the farewell")
 
+    def test_the_farewell_after_the_question_before_the_end(self):
+        run = self.Run("Manager", ["Return"])
+        run.end_question_at = 5
+        self.assertEqual(inv.program_ends_only_by_design(run, 3, 7), "the farewell")
+        run.end_question_at = 2
+        with self.assertRaises(inv.Fault):
+            inv.program_ends_only_by_design(run, 3, 7)
+
     def test_other_ends_after_keys_are_faults(self):
         for active, keys in (("Titel", ["Return", "KP_Enter"]),       # the first key starts the editor
                              ("Creatures", ["BackSpace", "Return", "KP_Enter"]),

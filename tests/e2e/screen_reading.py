@@ -340,6 +340,18 @@ def ink_faults(c, picture, scale):
     if c.kind == "CommandButton" and any(p[1] == y + h - 1 for p in points):
         faults.append("its text runs into the button's lower border"
                       + (" (descenders cut)" if DESCENDERS & set(c.text) else ""))
+    if c.kind in ("CommandButton", "CheckBox", "OptionButton") and set("gjpqy") & set(shown(c.text)):
+        # One line of text: most letters end on the baseline, a g or a p reaches a fifth of the
+        # size (10 px) below it; cut by a clip, it ends a pixel or so under the baseline.
+        rows = {}
+        for px_, py in points:
+            if picture.pixels[py * picture.width + px_] < 140:
+                rows[py] = rows.get(py, 0) + 1
+        if rows:
+            most = max(rows.values())
+            baseline = max(r for r, n in rows.items() if n >= 0.5 * most)
+            if max(rows) - baseline < round(2 * scale):
+                faults.append(f"its descenders are cut ({max(rows) - baseline} px below the baseline)")
     return faults
 
 
