@@ -11,6 +11,7 @@ import os
 import shutil
 import sys
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -25,6 +26,7 @@ DEFAULT_NOTICE = "(c) Brannholt's Werkstatt - Werkzeuge für Spielleiter"
 # Seconds any single wait for a condition may take: only a failure bound, each wait ends as soon
 # as its condition holds.
 WAIT = float(os.environ.get("VSK_E2E_WAIT", "60"))
+STARTED = time.monotonic()
 
 
 class Failure(Exception):
@@ -48,7 +50,8 @@ class Scenario:
         self.started_at = time.monotonic()
 
     def log(self, text):
-        print(f"[{self.name}] {text}", flush=True)
+        # Seconds since the driver started: where a failing run spent its time.
+        print(f"[{self.name}] {time.monotonic() - STARTED:6.2f}s {text}", flush=True)
 
     # --- failing ---
 
@@ -58,15 +61,27 @@ class Scenario:
     def report_failure(self, text):
         print(f"\nE2E FAILURE [{self.name}]: {text}", file=sys.stderr, flush=True)
         os.makedirs(self.failures, exist_ok=True)
-        if self.session.x is not None:
-            shot = os.path.join(self.failures, f"{self.name}.png")
-            self.session.screenshot(shot)
-            if os.path.exists(shot):
-                self.log(f"screenshot: {shot}")
-            if self.program.process is not None:
-                print("visible windows of the program:", file=sys.stderr)
-                for w in self.program.windows():
-                    print(f"  {w}", file=sys.stderr)
+        # Each piece of evidence on its own: one that cannot be taken (the X server gone) must not
+        # cost the others.
+        for keep in (self._keep_screenshot, self._keep_logs, self._keep_folder):
+            try:
+                keep()
+            except Exception as e:
+                print(f"e2e: {keep.__name__.lstrip('_').replace('_', ' ')} failed: {e!r}", file=sys.stderr, flush=True)
+
+    def _keep_screenshot(self):
+        if self.session.x is None:
+            return
+        shot = os.path.join(self.failures, f"{self.name}.png")
+        self.session.screenshot(shot)
+        if os.path.exists(shot):
+            self.log(f"screenshot: {shot}")
+        if self.program.process is not None:
+            print("visible windows of the program:", file=sys.stderr)
+            for w in self.program.windows():
+                print(f"  {w}", file=sys.stderr)
+
+    def _keep_logs(self):
         log = self.program.log_text()
         if log:
             # All of it beside the screenshot (under Wine: what Wine itself said too).
@@ -74,6 +89,13 @@ class Scenario:
                 f.write(log)
             print("--- program output (last 30 lines) ---", file=sys.stderr)
             print("\n".join(log.splitlines()[-30:]), file=sys.stderr, flush=True)
+        # The X server's and the window manager's own words: the work folder goes when the run ends.
+        for part in ("xvfb", "openbox"):
+            source = os.path.join(self.work, f"{part}.log")
+            if os.path.isfile(source) and os.path.getsize(source):
+                shutil.copyfile(source, os.path.join(self.failures, f"{self.name}.{part}.log"))
+
+    def _keep_folder(self):
         kept = os.path.join(self.failures, self.name)
         shutil.copytree(self.cwd, kept, symlinks=True, dirs_exist_ok=True)
         self.log(f"the program's folder is kept in {kept}")
@@ -422,6 +444,12 @@ class Scenario:
         except KeyboardInterrupt:
             self.report_failure("interrupted")
             return 1
+        except Exception as e:
+            # A fault of the driver itself (an X connection lost, a tool that hung) keeps the same
+            # evidence as a failed expectation.
+            traceback.print_exc()
+            self.report_failure(f"the driver stopped with {e!r}")
+            return 1
         finally:
             self.program.stop()
             self.session.stop()
@@ -461,7 +489,7 @@ def main(argv):
     with open(notice_file, encoding="utf-8") as f:
         notice = f.read()
     shutil.rmtree(os.path.join(failures, name), ignore_errors=True)
-    for stale in (f"{name}.png", f"{name}.program.log"):
+    for stale in (f"{name}.png", f"{name}.program.log", f"{name}.xvfb.log", f"{name}.openbox.log"):
         try:
             os.remove(os.path.join(failures, stale))
         except OSError:
