@@ -3,12 +3,55 @@
 #   run      starts the program (installs and builds only what the program needs),
 #   build    builds the program with its tests and benchmarks (no Windows part),
 #   windows  makes the Windows downloads: the portable zip and the installer,
-#   test     builds and runs every test, the Windows part and the Debian package check included.
+#   test     builds and runs every test, the Windows part and the Debian package check included,
+#            stage by stage; "test --only STAGE" (several allowed) runs those stages and the builds
+#            they need. A failing stage leaves its evidence in build/test-evidence/STAGE/.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VSK_BUILD_DIR:-$here/build}"
 action="${1:-build}"
+[ $# -eq 0 ] || shift
+jobs="${VSK_JOBS:-$(nproc)}"
+
+# The stages of the test command, in the order they run.
+stages=(linux sanitize robust qt-windows windows wine-e2e downloads package)
+declare -A stage_title=(
+  [linux]="the normal build and its tests (unit, widget, end-to-end under Xvfb)"
+  [sanitize]="the sanitizer build and its tests"
+  [robust]="the random suite (sanitizer build)"
+  [qt-windows]="Qt for Windows (built once, then taken from the cache)"
+  [windows]="the Windows build and its tests under Wine"
+  [wine-e2e]="the scenarios under Wine"
+  [downloads]="the downloads and the installer check"
+  [package]="the Debian package check"
+)
+usage() {
+  echo "usage: $0 [build|run|windows|test [--only STAGE]...]" >&2
+  echo "  stages: ${stages[*]}" >&2
+  exit 2
+}
+declare -A chosen=()
+if [ "$action" = test ]; then
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --only)
+        [ $# -ge 2 ] || usage
+        for name in ${2//,/ }; do
+          [ -n "${stage_title[$name]+set}" ] || { echo "$0: no stage \"$name\"" >&2; usage; }
+          chosen[$name]=1
+        done
+        shift 2
+        ;;
+      *) usage ;;
+    esac
+  done
+  if [ ${#chosen[@]} -eq 0 ]; then
+    for name in "${stages[@]}"; do chosen[$name]=1; done
+  fi
+elif [ $# -gt 0 ]; then
+  usage
+fi
 
 # --- packages -----------------------------------------------------------------------------------
 # What the program needs to build and run.
@@ -56,10 +99,7 @@ case "$action" in
   windows)   packages=("${program_packages[@]}" "${windows_packages[@]}") ;;
   test)      packages=("${program_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
                        "${windows_test_packages[@]}") ;;
-  *)
-    echo "usage: $0 [build|run|windows|test]" >&2
-    exit 2
-    ;;
+  *) usage ;;
 esac
 
 missing=()
@@ -113,46 +153,8 @@ case "$action" in
     # ------------------------------------------------------------------------------------------
     ;;
   test)
-    # Warnings are errors here, so the build stays free of them.
-    cmake -S "$here" -B "$build" -G Ninja -DVSK_BUILD_TESTS=ON -DVSK_BUILD_BENCH=ON -DVSK_WARNINGS_AS_ERRORS=ON
-    cmake --build "$build" --parallel
-
-    # Unit and widget tests, then the end-to-end suite against the real program under Xvfb.
-    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" -LE e2e
-    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" -L e2e
-
-    # The tests once more, built with AddressSanitizer and UBSan; any report fails.
-    sanitize="${build}-sanitize"
-    # Leaks are checked too: the offscreen Qt platform the tests run on frees what it takes,
-    # so a leak report points at our own code.
-    export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1"
-    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-    cmake -S "$here" -B "$sanitize" -G Ninja -DVSK_SANITIZE=ON -DVSK_BUILD_BENCH=OFF -DVSK_WARNINGS_AS_ERRORS=ON
-    cmake --build "$sanitize" --parallel
-    ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)" -LE e2e
-    # The end-to-end suite too, for what only a real X session runs. There Qt connects to D-Bus,
-    # and libdbus keeps an allocation it never frees: that one leak is not ours.
-    LSAN_OPTIONS="suppressions=$here/tests/e2e/lsan-suppressions.txt" \
-      ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)" -L e2e -LE robust
-    # The random robustness suite on its own: several programs in parallel, the seed from the commit.
-    LSAN_OPTIONS="suppressions=$here/tests/e2e/lsan-suppressions.txt" \
-      ctest --test-dir "$sanitize" --output-on-failure --verbose -L robust
-    unset ASAN_OPTIONS UBSAN_OPTIONS
-
-    # --- Windows ---------------------------------------------------------------------------
-    # Qt for Windows built from Debian's source (once; then from the cache), the program and its
-    # tests cross-built with MinGW-w64, the tests run under Wine in a fresh prefix.
-    bash "$here/cross/windows/run-tests.sh" "${build}-windows"
-    # The zip and the installer (their maker refuses a deploy folder with too little or too
-    # much); the installer installed, used and removed again under Wine.
-    bash "$here/packaging/windows/test-deploy-check.sh"
-    windows_downloads
-    bash "$here/packaging/windows/check-installer.sh" "${build}-windows"
-    # ------------------------------------------------------------------------------------------
-
-    # The installable package, once the packaging is in place.
-    if [ -f "$here/packaging/check-package.sh" ]; then
-      bash "$here/packaging/check-package.sh" "$build"
-    fi
+    # shellcheck source=scripts/test-stages.sh
+    . "$here/scripts/test-stages.sh"
+    run_stages
     ;;
 esac

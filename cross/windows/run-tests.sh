@@ -1,35 +1,52 @@
 #!/usr/bin/env bash
 # The Windows build: Qt for Windows (built once, then taken from the cache), the program and its
 # tests cross-built with MinGW-w64 into the build folder, the program's deploy folder, and every
-# test program run under Wine in a Wine prefix made afresh for this run. A failing test fails
-# the script.
-#   run-tests.sh [--build-only] [build folder]
+# test program run under Wine in a Wine prefix made afresh for this run, then the end-to-end
+# scenarios under Wine. A failing test fails the script.
+#   run-tests.sh [--build-only | --build | --cases | --scenarios] [build folder] [-- ctest options]
+# --build-only  the program without its tests (the downloads' build)
+# --build       the program and its tests, nothing run
+# --cases       the test programs under Wine only; --scenarios the scenarios under Wine only
+# ctest options after "--" pick cases (-R NAME); VSK_WINE_EVIDENCE names a folder for the Wine
+# log of each failing case (default: BUILD/wine-evidence).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build_only=false
-if [ "${1:-}" = "--build-only" ]; then
-  build_only=true
+mode=all
+case "${1:-}" in
+  --build-only) mode=build-only; shift ;;
+  --build) mode=build; shift ;;
+  --cases) mode=cases; shift ;;
+  --scenarios) mode=scenarios; shift ;;
+esac
+build="$root/build-windows"
+if [ $# -gt 0 ] && [ "$1" != "--" ]; then
+  build=$1
   shift
 fi
-build="${1:-$root/build-windows}"
+[ "${1:-}" != "--" ] || shift
+ctest_options=("$@")
 jobs="${VSK_JOBS:-$(nproc)}"
 
 qt=$(VSK_WINDOWS_QT_JOBS="${VSK_WINDOWS_QT_JOBS:-$jobs}" bash "$here/build-qt.sh" | tail -n 1)
 
 tests=ON
-$build_only && tests=OFF
+[ "$mode" != build-only ] || tests=OFF
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DVSK_BUILD_TESTS="$tests" -DVSK_BUILD_BENCH=OFF
 cmake --build "$build" --parallel "$jobs"
 echo "Windows program: $build/deploy"
-$build_only && exit 0
+case "$mode" in build-only | build) exit 0 ;; esac
 
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+for tool in "$wine" "$wineserver"; do
+  [ -x "$tool" ] || { echo "run-tests.sh: Wine is missing ($tool; scripts/setup.sh test installs wine64)" >&2; exit 1; }
+done
+[ -d /usr/share/wine/fonts ] || { echo "run-tests.sh: the faces of a Windows machine are missing (Debian package fonts-wine)" >&2; exit 1; }
 
 # Wine leaves the rights on files to the system, and root passes them all: as on Linux, the
 # tests of read-only files run as "nobody", in a folder of their own that holds the Wine prefix
@@ -77,8 +94,15 @@ in_prefix() { (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" "
 # (two service managers; the desktop then waits 10 s for an RPC service that never answers, and
 # every case with it).
 trap 'in_prefix "$wineserver" -k 2>/dev/null || true; rm -rf "$run"' EXIT
-in_prefix "$wine" wineboot --init </dev/null >/dev/null 2>&1
+if ! in_prefix "$wine" wineboot --init </dev/null >"$run/wineboot.log" 2>&1; then
+  cat "$run/wineboot.log" >&2
+  echo "run-tests.sh: wineboot could not make the Wine prefix in $run/prefix" >&2
+  exit 1
+fi
 in_prefix "$wineserver" -w
+# The faces a Windows machine has, where Windows keeps them (Debian's fonts-wine): what the
+# windows platform finds there is what a Windows user's program finds.
+in_prefix cp -R /usr/share/wine/fonts/. "$run/prefix/drive_c/windows/Fonts/"
 # Then one server for the whole run, and the system processes started in it before any case:
 # each case's Wine then only connects (a tenth of a second) instead of starting a server and
 # services of its own (two seconds), and no case meets a server on its way out ("recvmsg:
@@ -86,9 +110,15 @@ in_prefix "$wineserver" -w
 # case's output, which CTest would wait for.
 in_prefix "$wineserver" -p </dev/null >/dev/null 2>&1
 in_prefix "$wine" wineboot </dev/null >/dev/null 2>&1
+# A failing case leaves Wine's own messages of a second run of it here (wine-run.sh).
+export VSK_WINE_EVIDENCE="${VSK_WINE_EVIDENCE:-$build/wine-evidence}"
+rm -rf "$VSK_WINE_EVIDENCE"
+mkdir -p "$VSK_WINE_EVIDENCE"
 status=0
-# Wine's console programs need no display; several at once share the one prefix.
-ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" -L windows || status=$?
+if [ "$mode" != scenarios ]; then
+  # Wine's console programs need no display; several at once share the one prefix.
+  ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" -L windows "${ctest_options[@]}" || status=$?
+fi
 in_prefix "$wineserver" -k || true
 
 # Ordinary text never falls back to the decorative face: the captions-and-fonts case under
@@ -107,7 +137,7 @@ faces_case() {
   done
   (cd "$run" && env "${wine_env[@]}" WINEPREFIX="$prefix" "${as[@]}" "$wineserver" -k 2>/dev/null) || true
 }
-if [ -e "$build/tests/platform/vsk_platform_forms_test.exe" ]; then
+if [ "$mode" != scenarios ] && [ ${#ctest_options[@]} -eq 0 ] && [ -e "$build/tests/platform/vsk_platform_forms_test.exe" ]; then
   cp "$build/tests/platform/vsk_platform_forms_test.exe" "$build/tests/platform/Blankenburg_UNZ1A.ttf" "$run/qt/bin/"
   no_host_faces=""
   faces_case "$run/prefix" ""
@@ -134,7 +164,13 @@ if [ -e "$build/tests/platform/vsk_platform_forms_test.exe" ]; then
   faces_case "$run/prefix-wine-faces" Tahoma
 fi
 
-# The end-to-end scenarios against the deployed program, where the build has them: on a display
-# of their own, in prefixes of their own.
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L wine-e2e || status=$?
+if [ "$mode" != cases ]; then
+  # The end-to-end scenarios against the deployed program, where the build has them: on a
+  # display of their own, in prefixes of their own (tests/e2e/wine.py). CTest lists the test
+  # programs' cases first, here too: under Wine, in this run's prefix, with its server.
+  in_prefix "$wineserver" -p </dev/null >/dev/null 2>&1
+  in_prefix "$wine" wineboot </dev/null >/dev/null 2>&1
+  ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L wine-e2e "${ctest_options[@]}" || status=$?
+  in_prefix "$wineserver" -k || true
+fi
 exit "$status"

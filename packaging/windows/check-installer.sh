@@ -7,6 +7,7 @@
 #   usage: packaging/windows/check-installer.sh <out-dir>
 # <out-dir> is make-downloads.sh's: it holds vsk-utilities-<version>-setup.exe and
 # installed-files.txt. Every wait is bounded; a failure ends the script with a message and status 1.
+# VSK_INSTALLER_EVIDENCE names a folder that gets the logs of a failed check.
 # VSK_INSTALLER_GUI=0 leaves the program's windows out (only when there is no X server to be had).
 set -euo pipefail
 
@@ -40,6 +41,13 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 mkdir -p "$HOME"
 xvfb_pid=""
 cleanup() {
+  local status=$?
+  # What the failing step wrote (the installer's, Wine's and the lists compared), kept where the
+  # caller asked for the evidence.
+  if [ "$status" -ne 0 ] && [ -n "${VSK_INSTALLER_EVIDENCE:-}" ]; then
+    mkdir -p "$VSK_INSTALLER_EVIDENCE"
+    find "$work" -maxdepth 1 -type f \( -name '*.log' -o -name '*.txt' \) -exec cp -t "$VSK_INSTALLER_EVIDENCE" {} + 2>/dev/null || true
+  fi
   timeout 60 "$wineserver" -k 2>/dev/null || true
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -83,10 +91,10 @@ in_wine wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"
 settle
 
 drive_c="$WINEPREFIX/drive_c"
-# The faces a Windows machine has (Debian's fonts-wine), where Windows keeps them.
-if [ -d /usr/share/wine/fonts ]; then
-  cp /usr/share/wine/fonts/* "$drive_c/windows/Fonts/"
-fi
+# The faces a Windows machine has (Debian's fonts-wine), where Windows keeps them: without them
+# the program would draw in the only face it finds, its own blackletter one.
+[ -d /usr/share/wine/fonts ] || fail "the faces of a Windows machine are missing (Debian package fonts-wine)"
+cp /usr/share/wine/fonts/* "$drive_c/windows/Fonts/"
 user=$(ls "$drive_c/users" | grep -vx Public | head -n 1)
 [ -n "$user" ] || fail "the Wine prefix has no user folder"
 installed="$drive_c/Program Files/VSK-Utilities"
@@ -130,7 +138,7 @@ for value in "DisplayName REG_SZ Brannholt's VSK-Utilities" \
              "DisplayIcon REG_SZ C:\\Program Files\\VSK-Utilities\\vsk-utilities.exe,0" \
              "InstallLocation REG_SZ C:\\Program Files\\VSK-Utilities"; do
   # reg prints "    Name    REG_SZ    Value"
-  sed 's/^ *//; s/    / /g' "$work/reg-lf.txt" | grep -qxF -- "$value" || { cat "$work/reg-lf.txt" >&2; fail "the uninstall key lacks: $value"; }
+  grep -qxF -- "$value" <<<"$(sed 's/^ *//; s/    / /g' "$work/reg-lf.txt")" || { cat "$work/reg-lf.txt" >&2; fail "the uninstall key lacks: $value"; }
 done
 grep -q 'DisplayVersion' "$work/reg-lf.txt" || fail "the uninstall key has no DisplayVersion"
 note "the uninstaller is registered under $key"
@@ -147,7 +155,10 @@ grep -qixF 'icon=C:\Program Files\VSK-Utilities\vsk-utilities.exe' "$work/lnk.tx
 [ ! -e "$reports" ] || fail "the report folder exists before the program was ever started"
 manual_shortcut="$(dirname "$shortcut")/Brannholt's VSK-Utilities - Handbuch.lnk"
 [ -f "$manual_shortcut" ] || fail "no Start-menu entry for the manual"
-/usr/bin/python3 "$here/read_lnk.py" "$manual_shortcut" | grep -qixF 'target=C:\Program Files\VSK-Utilities\VSKUtils.doc' \
+# Read whole before it is searched: a search that stops at its match would end the reader's pipe
+# while it still writes, and the check would fail by chance.
+/usr/bin/python3 "$here/read_lnk.py" "$manual_shortcut" >"$work/manual-lnk.txt" || fail "the manual's Start-menu entry is no readable shortcut"
+grep -qixF 'target=C:\Program Files\VSK-Utilities\VSKUtils.doc' "$work/manual-lnk.txt" \
   || fail "the manual's Start-menu entry does not open VSKUtils.doc"
 
 # The program started from the entry saves a weapon into the report folder.

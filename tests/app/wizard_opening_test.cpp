@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 #include "app/report_opening.h"
 #include "app_test.h"
@@ -207,6 +210,36 @@ TEST_F(WizardOpeningTest, AnOpenedCityHoldsUnsavedChangesOnceTheUserChangedAnyth
     EXPECT_TRUE(forms::hasUnsavedChanges(p1));
     click(p1->ui<CityControls>().ok);
     EXPECT_TRUE(forms::hasUnsavedChanges(page<forms::WizardPage>("City2")));
+}
+
+// Dropped on the launcher, a city opens in its wizard as by "Bericht öffnen…"; a stopped one asks
+// first there as well.
+TEST_F(WizardOpeningTest, ADroppedCityOpensInItsWizard)
+{
+    const std::string whole = freshCity();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("stadt.txt"))});
+    auto dropOn = [&](QWidget* widget) {
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &dropped);
+        EXPECT_TRUE(dropped.isAccepted());
+        QCoreApplication::processEvents();
+    };
+    dropOn(openForm("Manager"));
+    forms::WizardPage* p1 = page<forms::WizardPage>("City");
+    EXPECT_EQ(p1->ui<CityControls>().name->text(), "Südhafen");
+    p1->close();
+    settle();
+
+    writeBytes("stadt.txt", whole.substr(0, whole.find("GEWERBLICHE")));
+    recorder_.answer({true});
+    dropOn(openForm("Manager"));
+    EXPECT_EQ(recorder_.questions().size(), 1u);
+    EXPECT_TRUE(page<forms::WizardPage>("City2") != nullptr);
+    EXPECT_TRUE(channels().city.isOpen());
 }
 
 // Any page of an opened city closed: the file as it was, said so, and the next start is empty.

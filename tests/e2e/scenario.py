@@ -69,6 +69,9 @@ class Scenario:
                     print(f"  {w}", file=sys.stderr)
         log = self.program.log_text()
         if log:
+            # All of it beside the screenshot (under Wine: what Wine itself said too).
+            with open(os.path.join(self.failures, f"{self.name}.program.log"), "w", encoding="utf-8") as f:
+                f.write(log)
             print("--- program output (last 30 lines) ---", file=sys.stderr)
             print("\n".join(log.splitlines()[-30:]), file=sys.stderr, flush=True)
         kept = os.path.join(self.failures, self.name)
@@ -458,10 +461,11 @@ def main(argv):
     with open(notice_file, encoding="utf-8") as f:
         notice = f.read()
     shutil.rmtree(os.path.join(failures, name), ignore_errors=True)
-    try:
-        os.remove(os.path.join(failures, f"{name}.png"))
-    except OSError:
-        pass
+    for stale in (f"{name}.png", f"{name}.program.log"):
+        try:
+            os.remove(os.path.join(failures, stale))
+        except OSError:
+            pass
     return Scenario(program, name, notice, failures).run(module.run, getattr(module, "prepare", None))
 
 

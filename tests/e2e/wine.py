@@ -50,12 +50,18 @@ def wine_version():
     return r.stdout.strip() or "unknown"
 
 
+# What a template holds besides what wineboot makes; a change here makes a new one, so a template
+# an older build left (one without the faces, say) is never taken.
+TEMPLATE_RECIPE = "wineboot --init; the faces of fonts-wine in C:\\windows\\Fonts"
+
+
 def template_folder():
     """Where the template prefix lives: VSK_WINE_TEMPLATE (the build sets it), else a folder of
-    this user's under the temporary folder; one for each Wine version."""
+    this user's under the temporary folder; one for each Wine version, recipe and set of faces."""
     base = os.environ.get("VSK_WINE_TEMPLATE") or os.path.join(
         os.environ.get("TMPDIR", "/tmp"), f"vsk-e2e-wine-{os.getuid()}")
-    key = hashlib.sha1(wine_version().encode()).hexdigest()[:12]
+    faces = sorted(os.listdir(FONTS)) if os.path.isdir(FONTS) else []
+    key = hashlib.sha1("\n".join([wine_version(), TEMPLATE_RECIPE, *faces]).encode()).hexdigest()[:12]
     return os.path.join(base, f"prefix-{key}")
 
 

@@ -117,6 +117,9 @@ class XSession:
         self.env = {k: v for k, v in os.environ.items()
                     if k not in ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
         self.env["DISPLAY"] = f":{number}"
+        # xdotool reads the text it types in the locale's encoding: in C, every character after
+        # the first that is not ASCII is lost. The user's own locale does not matter here.
+        self.env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.x.set_error_handler(_ignore_x_error)
         self.root = self.x.screen().root
         # The program sends its answer to a ping to the root window, for StructureNotify and
