@@ -656,6 +656,28 @@ TEST_F(ReportOpeningTest, ASaveOverAFileChangedOnDiskSinceAsksFirst)
     }
 }
 
+// The creature editor is the same one-click editor: its save asks as well.
+TEST_F(ReportOpeningTest, ACreatureSaveOverAFileChangedOnDiskSinceAsksFirst)
+{
+    auto* c = qobject_cast<Creatures*>(forms::open(QStringLiteral("Creatures")));
+    c->ui().name->setText(QStringLiteral("Bär"));
+    c->ui().fileName->setText(QStringLiteral("bär"));
+    QTest::mouseClick(c->ui().save, Qt::LeftButton);
+    recorder_.clear();
+    const std::string edited = editedBehindTheBack(readBytes(utf8Path("bär.txt")), "B\xE4r", "B\xE4rin");
+    writeBytes(utf8Path("bär.txt"), edited);
+    c->ui().name->setText(QStringLiteral("Wolf"));
+
+    recorder_.answer({false});
+    QTest::mouseClick(c->ui().save, Qt::LeftButton);
+    ASSERT_EQ(recorder_.questions().size(), 1u);
+    EXPECT_EQ(recorder_.questions()[0].text, QStringLiteral("Die Datei „bär.txt“ wurde seit dem Öffnen geändert. Trotzdem ersetzen?"));
+    EXPECT_EQ(recorder_.questions()[0].title, QStringLiteral("VSK-Creatures"));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(readBytes(utf8Path("bär.txt")), edited);
+    EXPECT_EQ(c->ui().name->text(), QStringLiteral("Wolf"));
+}
+
 // A fresh wizard asks on page 1 before it starts over a report of its own kind that changed on
 // disk since it wrote it; Nein leaves the file as it is and the user on page 1.
 TEST_F(ReportOpeningTest, AFreshWizardAsksBeforeStartingOverItsReportChangedSince)
