@@ -122,16 +122,19 @@ fi
 in_prefix "$wineserver" -k || true
 
 # Ordinary text never falls back to the decorative face: the captions-and-fonts case under
-# Windows' own font look-up (not the offscreen one), in the run's prefix (the faces the rules
-# name for each form's face), and in a prefix that holds Wine's faces and none the forms ask for,
-# nor the host's (every ordinary text in the default sans face, Tahoma).
+# Windows' own font look-up (not the offscreen one), with the FreeType engine the program asks for
+# and with Windows' own, in the run's prefix (the faces the rules name for each form's face), and
+# in a prefix that holds Wine's faces and none the forms ask for, nor the host's (every ordinary
+# text in the default sans face, Tahoma).
 faces_case() {
-  local prefix="$1" expected="$2"
-  echo "run-tests.sh: the faces each control gets, in $(basename "$prefix")${expected:+, all ordinary text in $expected}"
-  (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" WINEPREFIX="$prefix" \
-    ${no_host_faces:+FONTCONFIG_FILE="$no_host_faces"} VSK_EXPECTED_FACE="$expected" WINEQT_QPA_PLATFORM=windows \
-    "${as[@]}" "$wine" "$run/qt/bin/vsk_platform_forms_test.exe" --gtest_filter=Captions.EveryControlGetsItsFace) \
-    || { echo "run-tests.sh: ordinary text took a wrong face in $(basename "$prefix")" >&2; status=1; }
+  local prefix="$1" expected="$2" platform
+  for platform in windows:fontengine=freetype windows; do
+    echo "run-tests.sh: the faces each control gets ($platform), in $(basename "$prefix")${expected:+, all ordinary text in $expected}"
+    (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" WINEPREFIX="$prefix" \
+      ${no_host_faces:+FONTCONFIG_FILE="$no_host_faces"} VSK_EXPECTED_FACE="$expected" WINEQT_QPA_PLATFORM="$platform" \
+      "${as[@]}" "$wine" "$run/qt/bin/vsk_platform_forms_test.exe" --gtest_filter=Captions.EveryControlGetsItsFace) \
+      || { echo "run-tests.sh: ordinary text took a wrong face in $(basename "$prefix") ($platform)" >&2; status=1; }
+  done
   (cd "$run" && env "${wine_env[@]}" WINEPREFIX="$prefix" "${as[@]}" "$wineserver" -k 2>/dev/null) || true
 }
 if [ "$mode" != scenarios ] && [ ${#ctest_options[@]} -eq 0 ] && [ -e "$build/tests/platform/vsk_platform_forms_test.exe" ]; then
@@ -140,12 +143,24 @@ if [ "$mode" != scenarios ] && [ ${#ctest_options[@]} -eq 0 ] && [ -e "$build/te
   faces_case "$run/prefix" ""
   no_host_faces="$run/no-host-faces.conf"
   printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig></fontconfig>\n' >"$no_host_faces"
+  # Wine's faces where Windows keeps them, registered as a Windows installation registers its
+  # own (Qt's FreeType engine finds a face's file by that entry).
+  faces_reg="$run/wine-faces.reg"
+  {
+    printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\n'
+    for file in /usr/share/wine/fonts/*.ttf; do
+      printf '"%s (TrueType)"="%s"\n' "$(fc-scan --format '%{fullname[0]}\n' "$file" | head -n 1)" "$(basename "$file")"
+    done
+  } >"$faces_reg"
   mkdir -p "$run/prefix-wine-faces"
-  [ ${#as[@]} -eq 0 ] || chown -R 65534:65534 "$run/qt/bin" "$no_host_faces" "$run/prefix-wine-faces"
+  [ ${#as[@]} -eq 0 ] || chown -R 65534:65534 "$run/qt/bin" "$no_host_faces" "$faces_reg" "$run/prefix-wine-faces"
   (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" WINEPREFIX="$run/prefix-wine-faces" \
     FONTCONFIG_FILE="$no_host_faces" "${as[@]}" sh -c '"$1" wineboot --init && "$2" -w' - "$wine" "$wineserver" \
     </dev/null >/dev/null 2>&1)
   "${as[@]}" cp /usr/share/wine/fonts/* "$run/prefix-wine-faces/drive_c/windows/Fonts/"
+  (cd "$run" && env -u DISPLAY -u WAYLAND_DISPLAY "${wine_env[@]}" WINEPREFIX="$run/prefix-wine-faces" \
+    FONTCONFIG_FILE="$no_host_faces" "${as[@]}" sh -c '"$1" regedit /S "$3" && "$2" -w' - "$wine" "$wineserver" "$faces_reg" \
+    </dev/null >/dev/null 2>&1)
   faces_case "$run/prefix-wine-faces" Tahoma
 fi
 

@@ -77,13 +77,12 @@ bool opened()
 
 // The stored entries a list page starts with, and whether its file holds them already.
 template <class Entry>
-std::unique_ptr<EntryEditor<Entry>> listOf(Form& page, int pageNumber, EntryWords words, std::vector<EntryField<Entry>> fields,
-                                           const std::vector<Entry>& stored)
+std::unique_ptr<EntryEditor<Entry>> listOf(Form& page, int pageNumber, EntryWords words, const std::vector<Entry>& stored)
 {
     if (opened())
-        return std::make_unique<EntryEditor<Entry>>(page, std::move(words), std::move(fields), stored);
+        return std::make_unique<EntryEditor<Entry>>(page, std::move(words), stored);
     if (editing.kind == CityEditing::Kind::Continued && editing.sheet.pagesWritten + 1 == pageNumber && !stored.empty())
-        return std::make_unique<EntryEditor<Entry>>(page, std::move(words), std::move(fields), stored, Stored::Written);
+        return std::make_unique<EntryEditor<Entry>>(page, std::move(words), stored, Stored::Written);
     return nullptr;
 }
 
@@ -154,10 +153,6 @@ Form* templesPage()
     auto* page = new Page(city2Window, std::make_unique<City2Controls>(), cityWizard(), closeLater);
     const City2Controls& ui = page->ui<City2Controls>();
     page->setEntries(listOf<CityTemple>(*page, 2, {"Tempel", "Neuer Tempel", "Voriger Tempel", "Nächster Tempel", "Tempel entfernen"},
-                                        {{ui.deity, &CityTemple::deity},
-                                         {ui.size, &CityTemple::size},
-                                         {ui.splendour, &CityTemple::splendour},
-                                         {ui.consecrated, &CityTemple::consecrated}},
                                         editing.sheet.temples));
     if (opened())
         watchOpened(*page, *page->entries<CityTemple>());
@@ -184,11 +179,6 @@ Form* businessesPage()
     auto* page = new Page(city3Window, std::make_unique<City3Controls>(), cityWizard(), closeLater);
     const City3Controls& ui = page->ui<City3Controls>();
     page->setEntries(listOf<CityBusiness>(*page, 3, {"Betrieb", "Neuer Betrieb", "Voriger Betrieb", "Nächster Betrieb", "Betrieb entfernen"},
-                                          {{ui.kind, &CityBusiness::kind},
-                                           {ui.quality, &CityBusiness::quality},
-                                           {ui.price, &CityBusiness::price},
-                                           {ui.specialInfo, &CityBusiness::specialInfo},
-                                           {ui.employees, &CityBusiness::employees}},
                                           editing.sheet.businesses));
     if (opened())
         watchOpened(*page, *page->entries<CityBusiness>());

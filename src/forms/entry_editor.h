@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,19 +43,23 @@ public:
                 Stored kind = Stored::Editable)
         : fields_(std::move(fields)), list_(std::move(stored), kind)
     {
-        if (list_.size() > 0) {
-            strip_ = new EntryStrip(std::move(words), page.properties().clientWidth);
-            page.addBelowClientArea(strip_);
-            QObject::connect(strip_, &EntryStrip::previousClicked, &page, [this] { step(-1); });
-            QObject::connect(strip_, &EntryStrip::nextClicked, &page, [this] { step(1); });
-            QObject::connect(strip_, &EntryStrip::removeClicked, &page, [this] { removeShown(); });
-        }
         for (const EntryField<Entry>& f : fields_)
-            QObject::connect(f.box, &QLineEdit::textChanged, &page, [this] { takeBoxes(); });
-        // A continued report goes on after what it holds; an opened one starts at its first entry.
-        if (list_.written())
-            list_.step(static_cast<long>(list_.size()));
-        showCurrent();
+            boxes_.push_back(f.box);
+        begin(page, std::move(words));
+    }
+    // The boxes are the page's declared rows that hold the entry's fields: the page shows and
+    // reads an entry as it does any sheet of its own.
+    EntryEditor(Form& page, EntryWords words, std::vector<Entry> stored, Stored kind = Stored::Editable)
+        : page_(&page), list_(std::move(stored), kind)
+    {
+        for (QWidget* control : page.holdersOf<Entry>()) {
+            auto* box = qobject_cast<QLineEdit*>(control);
+            if (!box)
+                throw std::logic_error("a list page holds an entry's field in a control other than a text box: " +
+                                       control->objectName().toStdString());
+            boxes_.push_back(box);
+        }
+        begin(page, std::move(words));
     }
     EntryEditor(const EntryEditor&) = delete;
     EntryEditor& operator=(const EntryEditor&) = delete;
@@ -69,6 +74,8 @@ public:
     // What the boxes hold, as an entry.
     Entry boxes() const
     {
+        if (page_)
+            return page_->sheetOf<Entry>();
         Entry entry{};
         for (const EntryField<Entry>& f : fields_)
             entry.*f.field = textOf(f.box);
@@ -101,6 +108,23 @@ public:
     }
 
 private:
+    void begin(Form& page, EntryWords words)
+    {
+        if (list_.size() > 0) {
+            strip_ = new EntryStrip(std::move(words), page.properties().clientWidth);
+            page.addBelowClientArea(strip_);
+            QObject::connect(strip_, &EntryStrip::previousClicked, &page, [this] { step(-1); });
+            QObject::connect(strip_, &EntryStrip::nextClicked, &page, [this] { step(1); });
+            QObject::connect(strip_, &EntryStrip::removeClicked, &page, [this] { removeShown(); });
+        }
+        for (QLineEdit* box : boxes_)
+            QObject::connect(box, &QLineEdit::textChanged, &page, [this] { takeBoxes(); });
+        // A continued report goes on after what it holds; an opened one starts at its first entry.
+        if (list_.written())
+            list_.step(static_cast<long>(list_.size()));
+        showCurrent();
+    }
+
     void takeBoxes()
     {
         if (!filling_ && list_.replaceShown(boxes()))
@@ -117,10 +141,12 @@ private:
     {
         filling_ = true;
         const Entry& shown = list_.shown();
-        for (const EntryField<Entry>& f : fields_) {
+        if (page_)
+            page_->showSheet(shown);
+        for (const EntryField<Entry>& f : fields_)
             fillBox(f.box, shown.*f.field);
-            f.box->setReadOnly(list_.isFixed());
-        }
+        for (QLineEdit* box : boxes_)
+            box->setReadOnly(list_.isFixed());
         filling_ = false;
         showPlace();
     }
@@ -131,7 +157,9 @@ private:
             strip_->showPlace(list_.current(), list_.size(), list_.isFixed());
     }
 
+    Form* page_ = nullptr;  // the page's declared rows hold the fields (else fields_ names them)
     std::vector<EntryField<Entry>> fields_;
+    std::vector<QLineEdit*> boxes_;
     EntryList<Entry> list_;
     EntryStrip* strip_ = nullptr;
     bool filling_ = false;

@@ -419,6 +419,14 @@ std::vector<std::pair<const Control*, QWidget*>> Form::fieldRows(const std::type
     return rows;
 }
 
+std::vector<QWidget*> Form::holders(const std::type_info& sheetType) const
+{
+    std::vector<QWidget*> controls;
+    for (const auto& [c, widget] : fieldRows(sheetType))
+        controls.push_back(widget);
+    return controls;
+}
+
 void Form::giveFields(const std::type_info& sheetType, void* sheet) const
 {
     for (const auto& [c, widget] : fieldRows(sheetType)) {

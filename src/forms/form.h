@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QString>
 #include <QVariant>
@@ -71,6 +72,12 @@ public:
     {
         showFields(typeid(Sheet), &sheet);
     }
+    // The controls whose rows hold a field of the sheet, in table order.
+    template <class Sheet>
+    std::vector<QWidget*> holdersOf() const
+    {
+        return holders(typeid(Sheet));
+    }
 
     // Controls that take the focus, in TabIndex order.
     QList<QWidget*> tabOrder() const;
@@ -105,6 +112,7 @@ private:
     void bindRows();
     void giveFields(const std::type_info& sheetType, void* sheet) const;
     void showFields(const std::type_info& sheetType, const void* sheet);
+    std::vector<QWidget*> holders(const std::type_info& sheetType) const;
     // The rows that hold a field of sheetType, each with its control.
     std::vector<std::pair<const Control*, QWidget*>> fieldRows(const std::type_info& sheetType) const;
     QWidget* containerOf(const Control& c) const;

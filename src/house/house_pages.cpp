@@ -182,15 +182,11 @@ Form* roomsPage()
     auto* page = new Page(house4Window, std::make_unique<House4Controls>(), houseWizard(), closeLater);
     const House4Controls& ui = page->ui<House4Controls>();
     const EntryWords words{"Raum", "Neuer Raum", "Voriger Raum", "Nächster Raum", "Raum entfernen"};
-    std::vector<EntryField<HouseRoom>> fields{{ui.function, &HouseRoom::function},
-                                              {ui.dimensions, &HouseRoom::dimensions},
-                                              {ui.appearance, &HouseRoom::appearance},
-                                              {ui.particulars, &HouseRoom::particulars}};
     if (opened()) {
-        page->setEntries(std::make_unique<EntryEditor<HouseRoom>>(*page, words, std::move(fields), editing.sheet.rooms));
+        page->setEntries(std::make_unique<EntryEditor<HouseRoom>>(*page, words, editing.sheet.rooms));
         watchOpened(*page, *page->entries<HouseRoom>());
     } else if (continuing() && editing.sheet.pagesWritten == 3 && !editing.sheet.rooms.empty())
-        page->setEntries(std::make_unique<EntryEditor<HouseRoom>>(*page, words, std::move(fields), editing.sheet.rooms, Stored::Written));
+        page->setEntries(std::make_unique<EntryEditor<HouseRoom>>(*page, words, editing.sheet.rooms, Stored::Written));
     page->onClick(ui.add, [](Page& p) {
         const HouseRoom room = p.sheetOf<HouseRoom>();
         if (!opened() && !p.wizard().writeBlock<HouseReport>(&p, [&](HouseReport& report) { report.addRoom(room); }))

@@ -156,7 +156,9 @@ class XSession:
         number = os.read(read_end, 64).decode().strip() if ready else ""
         os.close(read_end)
         if not number:
-            raise SessionError("Xvfb did not start: " + self._tail("xvfb.log"))
+            # Servers started side by side can race for one display number, and the loser ends:
+            # an OSError, so the start is tried again.
+            raise OSError("Xvfb did not start: " + self._tail("xvfb.log"))
         return number
 
     def stop(self):
