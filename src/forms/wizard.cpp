@@ -48,6 +48,8 @@ void Wizard::abandonAfter(Form* page, const ReportError& error) const
 WizardPage::WizardPage(const FormProperties& window, std::unique_ptr<Declaration> controls, Wizard wizard, Close close)
     : Form(window, std::move(controls)), wizard_(std::move(wizard)), close_(std::move(close))
 {
+    // A report dropped on a page opens as on the launcher and the one-click editors.
+    acceptFileDrops(this);
 }
 
 void WizardPage::onClick(QPushButton* button, Step step)

@@ -212,8 +212,8 @@ TEST_F(WizardOpeningTest, AnOpenedCityHoldsUnsavedChangesOnceTheUserChangedAnyth
     EXPECT_TRUE(forms::hasUnsavedChanges(page<forms::WizardPage>("City2")));
 }
 
-// Dropped on the launcher, a city opens in its wizard as by "Bericht öffnen…"; a stopped one asks
-// first there as well.
+// Dropped on the launcher or a wizard page, a city opens in its wizard as by "Bericht öffnen…"; a
+// stopped one asks first there as well.
 TEST_F(WizardOpeningTest, ADroppedCityOpensInItsWizard)
 {
     const std::string whole = freshCity();
@@ -232,6 +232,15 @@ TEST_F(WizardOpeningTest, ADroppedCityOpensInItsWizard)
     forms::WizardPage* p1 = page<forms::WizardPage>("City");
     EXPECT_EQ(p1->ui<CityControls>().name->text(), "Südhafen");
     p1->close();
+    settle();
+
+    // Dropped on a page of the other wizard, too.
+    QWidget* house = forms::open(QStringLiteral("House"));
+    dropOn(house->findChild<QLineEdit*>(QStringLiteral("Text1")));
+    p1 = page<forms::WizardPage>("City");
+    EXPECT_EQ(p1->ui<CityControls>().fileName->text(), "stadt");
+    p1->close();
+    forms::unload(QStringLiteral("House"));
     settle();
 
     writeBytes("stadt.txt", whole.substr(0, whole.find("GEWERBLICHE")));
