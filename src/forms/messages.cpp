@@ -206,7 +206,9 @@ QFileDialog* newReportFileDialog()
     // The systems' own dialogs can delete, rename and make folders; an open dialog only chooses.
     d->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
     d->setIconProvider(&icons);
-    d->setFileMode(QFileDialog::ExistingFile);
+    // Any name is handed on: a missing file gets the program's own warning, fitted to the screen,
+    // not the dialog's, which shows the typed name whole, however long.
+    d->setFileMode(QFileDialog::AnyFile);
     d->setAcceptMode(QFileDialog::AcceptOpen);
     d->setWindowModality(Qt::ApplicationModal);
     if (auto* newFolder = d->findChild<QWidget*>(QStringLiteral("newFolderButton")))

@@ -105,6 +105,36 @@ TEST_F(ReportFileDialogTest, OnlyChoosesNeverDeletesRenamesOrMakesFolders)
     EXPECT_FALSE(model->flags(list->currentIndex()) & Qt::ItemIsEditable);
 }
 
+// A name typed for a file that is not there is handed on for the program's own warning; the
+// dialog shows no box of its own, which would hold the typed name whole, however long.
+TEST_F(ReportFileDialogTest, AMissingFileIsHandedOnWithoutABoxOfItsOwn)
+{
+    TempFolder folder;
+    const ReportFileDialog chooser;
+    QFileDialog& dialog = *chooser;
+    ASSERT_NO_FATAL_FAILURE(showOn(dialog, folder.path(), 0));
+    int asked = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &dialog) {
+            ++asked;
+            modal->close();
+        }
+    });
+    closer.start(20);
+    const QString name = QString(200, QLatin1Char('x')) + QStringLiteral(".txt");
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    closer.stop();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(dialog.selectedFiles().size(), 1);
+    EXPECT_EQ(QFileInfo(dialog.selectedFiles().first()).fileName(), name);
+}
+
 // The dialog's destructor writes Qt's settings of the user; the program keeps none.
 TEST_F(ReportFileDialogTest, KeepsNoSettings)
 {
