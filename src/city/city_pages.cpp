@@ -6,6 +6,7 @@
 #include "forms/opening.h"
 #include "forms/replace_question.h"
 #include "forms/wizard.h"
+#include "forms/wizard_editing.h"
 
 namespace vsk {
 
@@ -37,107 +38,45 @@ Wizard cityWizard()
                   QStringLiteral("\n\nDie Stadt wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war.")};
 }
 
-// What the wizard edits. A fresh city writes page by page; an opened one collects its pages in
-// sheet and writes them aside at the finish; a continued one wrote back what its file held and
-// goes on page by page, its stopped page showing what the file holds of its list.
-struct CityEditing {
-    enum class Kind { Fresh, Opened, Continued };
-    Kind kind = Kind::Fresh;
-    CitySheet sheet;
-    bool changed = false;  // an opened report: the user changed something on one of its pages
-};
-
-CityEditing editing;
-
-// A page of an opened report holds what the user would lose once anything of the report changed,
-// on this page or an earlier one; stepping through entries changes nothing.
-void tellChanged(Form& page)
-{
-    editing.changed = true;
-    setUnsaved(&page, true);
-}
-
-void watchOpened(Form& page)
-{
-    setUnsaved(&page, editing.changed);
-    watchChanges(&page, [&page] { tellChanged(page); });
-}
-
-template <class Entry>
-void watchOpened(Form& page, EntryEditor<Entry>& list)
-{
-    setUnsaved(&page, editing.changed);
-    list.onEdit([&page] { tellChanged(page); });
-}
-
-bool opened()
-{
-    return editing.kind == CityEditing::Kind::Opened;
-}
+using Editing = WizardEditing<CitySheet>;
+Editing editing{QStringLiteral("City"), QStringLiteral("Die Stadt wurde nicht fertiggestellt."), kTitle};
 
 // The stored entries a list page starts with, and whether its file holds them already.
 template <class Entry>
 std::unique_ptr<EntryEditor<Entry>> listOf(Form& page, int pageNumber, EntryWords words, const std::vector<Entry>& stored)
 {
-    if (opened())
+    if (editing.opened())
         return std::make_unique<EntryEditor<Entry>>(page, std::move(words), stored);
-    if (editing.kind == CityEditing::Kind::Continued && editing.sheet.pagesWritten + 1 == pageNumber && !stored.empty())
+    if (editing.continuing() && editing.sheet().pagesWritten + 1 == pageNumber && !stored.empty())
         return std::make_unique<EntryEditor<Entry>>(page, std::move(words), stored, Stored::Written);
     return nullptr;
 }
 
-bool pagesLoadedAfterTheFirst()
-{
-    const FormRegistry& registry = FormRegistry::instance();
-    return registry.isLoaded(QStringLiteral("City2")) || registry.isLoaded(QStringLiteral("City3")) ||
-           registry.isLoaded(QStringLiteral("City4"));
-}
-
-// The user closed a page of an opened city: nothing was written, and page 1 goes too, so that a
-// later start cannot begin that file afresh by mistake.
-void abandonOpened(QWidget* page)
-{
-    const std::string file = editing.sheet.fileName + ".txt";
-    editing = {};
-    inform(page,
-           QStringLiteral("Die Stadt wurde nicht fertiggestellt. Die Datei „%1“ bleibt, wie sie war; die Änderungen sind verworfen.")
-               .arg(shownFileName(file)),
-           kTitle);
-    forms::unload(QStringLiteral("City"));
-}
-
-// A later page closed by the user: a fresh or continued city keeps what was written.
 void closeLater(Page& page, bool&)
 {
-    if (opened()) {
-        abandonOpened(&page);
-        return;
-    }
-    editing = {};
-    // After the finish the report is closed already and this does nothing.
-    page.wizard().abandon(&page);
+    editing.closeLater(page);
 }
 
 Form* cityPage()
 {
     auto* page = new Page(cityWindow, std::make_unique<CityControls>(), cityWizard(), [](Page&, bool&) {
         // Closed before its Ok: an opened city ends here, nothing written.
-        if (opened())
-            editing = {};
+        if (editing.opened())
+            editing.reset();
     });
     page->onClick(page->ui<CityControls>().ok, [](Page& p) {
         const CityStart start = p.sheetOf<CityStart>();
-        if (opened()) {
+        if (editing.opened()) {
             // Page 1 brought up again while the opened city is on a later page.
-            if (pagesLoadedAfterTheFirst()) {
+            if (editing.laterPagesLoaded()) {
                 warn(&p, kBusy, kTitle);
                 return;
             }
             if (!mayReplace(&p, p.wizard().channel(), start.fileName, ReportKind::City, kTitle))
                 return;
-            editing.sheet.name = start.name;
-            editing.sheet.inhabitants = start.inhabitants;
-            editing.sheet.fileName = start.fileName;
+            editing.sheet().name = start.name;
+            editing.sheet().inhabitants = start.inhabitants;
+            editing.sheet().fileName = start.fileName;
             forms::open(QStringLiteral("City2"));
             forms::hide(p.formName());
             return;
@@ -153,20 +92,20 @@ Form* templesPage()
     auto* page = new Page(city2Window, std::make_unique<City2Controls>(), cityWizard(), closeLater);
     const City2Controls& ui = page->ui<City2Controls>();
     page->setEntries(listOf<CityTemple>(*page, 2, {"Tempel", "Neuer Tempel", "Voriger Tempel", "Nächster Tempel", "Tempel entfernen"},
-                                        editing.sheet.temples));
-    if (opened())
-        watchOpened(*page, *page->entries<CityTemple>());
+                                        editing.sheet().temples));
+    if (editing.opened())
+        editing.watch(*page, *page->entries<CityTemple>());
     page->onClick(ui.add, [](Page& p) {
         const CityTemple temple = p.sheetOf<CityTemple>();
-        if (!opened() && !p.wizard().writeBlock<CityReport>(&p, [&](CityReport& report) { report.addTemple(temple); }))
+        if (!editing.opened() && !p.wizard().writeBlock<CityReport>(&p, [&](CityReport& report) { report.addTemple(temple); }))
             return;
         if (auto* temples = p.entries<CityTemple>())
             temples->add();
         inform(&p, QStringLiteral("Tempel erfolgreich hinzugefügt !!!"), kTitle);
     });
     page->onClick(ui.ok, [](Page& p) {
-        if (opened())
-            editing.sheet.temples = p.entries<CityTemple>()->entries();
+        if (editing.opened())
+            editing.sheet().temples = p.entries<CityTemple>()->entries();
         else if (!p.wizard().writeBlock<CityReport>(&p, [](CityReport& report) { report.endTemples(); }))
             return;
         Wizard::turnPage(&p, QStringLiteral("City3"));
@@ -179,20 +118,20 @@ Form* businessesPage()
     auto* page = new Page(city3Window, std::make_unique<City3Controls>(), cityWizard(), closeLater);
     const City3Controls& ui = page->ui<City3Controls>();
     page->setEntries(listOf<CityBusiness>(*page, 3, {"Betrieb", "Neuer Betrieb", "Voriger Betrieb", "Nächster Betrieb", "Betrieb entfernen"},
-                                          editing.sheet.businesses));
-    if (opened())
-        watchOpened(*page, *page->entries<CityBusiness>());
+                                          editing.sheet().businesses));
+    if (editing.opened())
+        editing.watch(*page, *page->entries<CityBusiness>());
     page->onClick(ui.add, [](Page& p) {
         const CityBusiness business = p.sheetOf<CityBusiness>();
-        if (!opened() && !p.wizard().writeBlock<CityReport>(&p, [&](CityReport& report) { report.addBusiness(business); }))
+        if (!editing.opened() && !p.wizard().writeBlock<CityReport>(&p, [&](CityReport& report) { report.addBusiness(business); }))
             return;
         if (auto* businesses = p.entries<CityBusiness>())
             businesses->add();
         inform(&p, QStringLiteral("Betrieb / Dienstleistung erfolgreich hinzugefügt !!!"), kTitle);
     });
     page->onClick(ui.ok, [](Page& p) {
-        if (opened())
-            editing.sheet.businesses = p.entries<CityBusiness>()->entries();
+        if (editing.opened())
+            editing.sheet().businesses = p.entries<CityBusiness>()->entries();
         else if (!p.wizard().writeBlock<CityReport>(&p, [](CityReport& report) { report.endBusinesses(); }))
             return;
         Wizard::turnPage(&p, QStringLiteral("City4"));
@@ -203,14 +142,14 @@ Form* businessesPage()
 Form* finishPage()
 {
     auto* page = new Page(city4Window, std::make_unique<City4Controls>(), cityWizard(), closeLater);
-    if (opened()) {
-        page->showSheet(CityFinish{editing.sheet.specials, editing.sheet.authorFirstName, editing.sheet.authorLastName});
-        watchOpened(*page);
+    if (editing.opened()) {
+        page->showSheet(CityFinish{editing.sheet().specials, editing.sheet().authorFirstName, editing.sheet().authorLastName});
+        editing.watch(*page);
     }
     page->onClick(page->ui<City4Controls>().finish, [](Page& p) {
         const CityFinish finish = p.sheetOf<CityFinish>();
-        if (opened()) {
-            CitySheet sheet = editing.sheet;
+        if (editing.opened()) {
+            CitySheet sheet = editing.sheet();
             sheet.specials = finish.specials;
             sheet.authorFirstName = finish.firstName;
             sheet.authorLastName = finish.lastName;
@@ -231,7 +170,7 @@ Form* finishPage()
                    })) {
             return;
         }
-        editing = {};
+        editing.reset();
         inform(&p, QStringLiteral("Ihre Stadt wurde erfolgreich gespeichert"), kTitle);
         forms::unload(QStringLiteral("City"));
         forms::unload(QStringLiteral("City4"));
@@ -244,7 +183,7 @@ Form* finishPage()
 bool openCityReport(QWidget* window, const CitySheet& sheet)
 {
     FormRegistry& registry = FormRegistry::instance();
-    if (installed().isOpen() || opened() || pagesLoadedAfterTheFirst()) {
+    if (installed().isOpen() || editing.opened() || editing.laterPagesLoaded()) {
         warn(window, kBusy, kTitle);
         return false;
     }
@@ -263,11 +202,11 @@ bool openCityReport(QWidget* window, const CitySheet& sheet)
     }
     const CityStart start{sheet.name, sheet.inhabitants, sheet.fileName};
     if (sheet.finished()) {
-        editing = {CityEditing::Kind::Opened, sheet};
+        editing.start(Editing::Kind::Opened, sheet);
         registry.unload(QStringLiteral("City"));
         Form* first = registry.open(QStringLiteral("City"));
         first->showSheet(start);
-        watchOpened(*first);
+        editing.watch(*first);
         return true;
     }
     if (!ask(window,
@@ -281,7 +220,7 @@ bool openCityReport(QWidget* window, const CitySheet& sheet)
     // What the file holds is written back as the wizard wrote it, and the wizard goes on from there.
     if (!writeOrWarn(window, kTitle, [&] { CityReport{installed()}.resume(sheet); }))
         return false;
-    editing = {CityEditing::Kind::Continued, sheet};
+    editing.start(Editing::Kind::Continued, sheet);
     registry.unload(QStringLiteral("City"));
     registry.load(QStringLiteral("City"))->showSheet(start);
     registry.open(QStringLiteral("City%1").arg(sheet.pagesWritten + 1));

@@ -6,6 +6,7 @@
 #include "forms/opening.h"
 #include "forms/replace_question.h"
 #include "forms/wizard.h"
+#include "forms/wizard_editing.h"
 
 namespace vsk {
 
@@ -38,101 +39,37 @@ Wizard houseWizard()
                   QStringLiteral("\n\nDas Gebäude wurde abgebrochen; die Datei enthält nur, was bis dahin geschrieben war.")};
 }
 
-// What the wizard edits, as the city's: a fresh building writes page by page, an opened one
-// collects and writes aside at the finish, a continued one writes back what its file held when
-// page 1 is confirmed and goes on page by page.
-struct HouseEditing {
-    enum class Kind { Fresh, Opened, Continued };
-    Kind kind = Kind::Fresh;
-    HouseSheet sheet;
-    bool changed = false;  // an opened report: the user changed something on one of its pages
-};
+// A continued building writes back what its file held once page 1 is confirmed.
+using Editing = WizardEditing<HouseSheet>;
+Editing editing{QStringLiteral("House"), QStringLiteral("Das Gebäude wurde nicht fertiggestellt."), kTitle};
 
-HouseEditing editing;
-
-// A page of an opened report holds what the user would lose once anything of the report changed,
-// on this page or an earlier one; stepping through entries changes nothing.
-void tellChanged(Form& page)
-{
-    editing.changed = true;
-    setUnsaved(&page, true);
-}
-
-void watchOpened(Form& page)
-{
-    setUnsaved(&page, editing.changed);
-    watchChanges(&page, [&page] { tellChanged(page); });
-}
-
-template <class Entry>
-void watchOpened(Form& page, EntryEditor<Entry>& list)
-{
-    setUnsaved(&page, editing.changed);
-    list.onEdit([&page] { tellChanged(page); });
-}
-
-bool opened()
-{
-    return editing.kind == HouseEditing::Kind::Opened;
-}
-
-bool continuing()
-{
-    return editing.kind == HouseEditing::Kind::Continued;
-}
-
-bool pagesLoadedAfterTheFirst()
-{
-    const FormRegistry& registry = FormRegistry::instance();
-    return registry.isLoaded(QStringLiteral("House2")) || registry.isLoaded(QStringLiteral("House3")) ||
-           registry.isLoaded(QStringLiteral("House4"));
-}
-
-// The user closed a page of an opened building: nothing was written, and page 1 goes too.
-void abandonOpened(QWidget* page)
-{
-    const std::string file = editing.sheet.fileName + ".txt";
-    editing = {};
-    inform(page,
-           QStringLiteral("Das Gebäude wurde nicht fertiggestellt. Die Datei „%1“ bleibt, wie sie war; die Änderungen sind verworfen.")
-               .arg(shownFileName(file)),
-           kTitle);
-    forms::unload(QStringLiteral("House"));
-}
-
-// A later page closed by the user: a fresh or continued building keeps what was written.
 void closeLater(Page& page, bool&)
 {
-    if (opened()) {
-        abandonOpened(&page);
-        return;
-    }
-    editing = {};
-    page.wizard().abandon(&page);
+    editing.closeLater(page);
 }
 
 Form* housePage()
 {
     auto* page = new Page(houseWindow, std::make_unique<HouseControls>(), houseWizard(), [](Page& p, bool& keepLoaded) {
         // The finish reads the author's names from this page.
-        keepLoaded = p.wizard().inProgress() || (opened() && pagesLoadedAfterTheFirst());
+        keepLoaded = p.wizard().inProgress() || (editing.opened() && editing.laterPagesLoaded());
         if (!keepLoaded)
-            editing = {};
+            editing.reset();
     });
     page->onClick(page->ui<HouseControls>().ok, [](Page& p) {
         const std::string fileName = p.sheetOf<HouseStart>().fileName;
-        if (opened() || (continuing() && !p.wizard().inProgress())) {
+        if (editing.opened() || (editing.continuing() && !p.wizard().inProgress())) {
             // Page 1 brought up again while the building is on a later page.
-            if (pagesLoadedAfterTheFirst()) {
+            if (editing.laterPagesLoaded()) {
                 warn(&p, kBusy, kTitle);
                 return;
             }
             if (!mayReplace(&p, p.wizard().channel(), fileName, ReportKind::House, kTitle))
                 return;
-            editing.sheet.fileName = fileName;
-            if (continuing() && !writeOrWarn(&p, kTitle, [] { HouseReport{installed()}.resume(editing.sheet); }))
+            editing.sheet().fileName = fileName;
+            if (editing.continuing() && !writeOrWarn(&p, kTitle, [] { HouseReport{installed()}.resume(editing.sheet()); }))
                 return;
-            forms::open(opened() ? QStringLiteral("House2") : QStringLiteral("House%1").arg(editing.sheet.pagesWritten + 1));
+            forms::open(editing.opened() ? QStringLiteral("House2") : QStringLiteral("House%1").arg(editing.sheet().pagesWritten + 1));
             forms::hide(p.formName());
             return;
         }
@@ -144,14 +81,14 @@ Form* housePage()
 Form* generalPage()
 {
     auto* page = new Page(house2Window, std::make_unique<House2Controls>(), houseWizard(), closeLater);
-    if (opened()) {
-        page->showSheet(editing.sheet.general);
-        watchOpened(*page);
+    if (editing.opened()) {
+        page->showSheet(editing.sheet().general);
+        editing.watch(*page);
     }
     page->onClick(page->ui<House2Controls>().ok, [](Page& p) {
         const HouseGeneral general = p.sheetOf<HouseGeneral>();
-        if (opened())
-            editing.sheet.general = general;
+        if (editing.opened())
+            editing.sheet().general = general;
         else if (!p.wizard().writeBlock<HouseReport>(&p, [&](HouseReport& report) { report.writeGeneral(general); }))
             return;
         Wizard::turnPage(&p, QStringLiteral("House3"));
@@ -162,14 +99,14 @@ Form* generalPage()
 Form* visualsPage()
 {
     auto* page = new Page(house3Window, std::make_unique<House3Controls>(), houseWizard(), closeLater);
-    if (opened()) {
-        page->showSheet(editing.sheet.visuals);
-        watchOpened(*page);
+    if (editing.opened()) {
+        page->showSheet(editing.sheet().visuals);
+        editing.watch(*page);
     }
     page->onClick(page->ui<House3Controls>().ok, [](Page& p) {
         const HouseVisuals visuals = p.sheetOf<HouseVisuals>();
-        if (opened())
-            editing.sheet.visuals = visuals;
+        if (editing.opened())
+            editing.sheet().visuals = visuals;
         else if (!p.wizard().writeBlock<HouseReport>(&p, [&](HouseReport& report) { report.writeVisuals(visuals); }))
             return;
         Wizard::turnPage(&p, QStringLiteral("House4"));
@@ -182,14 +119,14 @@ Form* roomsPage()
     auto* page = new Page(house4Window, std::make_unique<House4Controls>(), houseWizard(), closeLater);
     const House4Controls& ui = page->ui<House4Controls>();
     const EntryWords words{"Raum", "Neuer Raum", "Voriger Raum", "Nächster Raum", "Raum entfernen"};
-    if (opened()) {
-        page->setEntries(std::make_unique<EntryEditor<HouseRoom>>(*page, words, editing.sheet.rooms));
-        watchOpened(*page, *page->entries<HouseRoom>());
-    } else if (continuing() && editing.sheet.pagesWritten == 3 && !editing.sheet.rooms.empty())
-        page->setEntries(std::make_unique<EntryEditor<HouseRoom>>(*page, words, editing.sheet.rooms, Stored::Written));
+    if (editing.opened()) {
+        page->setEntries(std::make_unique<EntryEditor<HouseRoom>>(*page, words, editing.sheet().rooms));
+        editing.watch(*page, *page->entries<HouseRoom>());
+    } else if (editing.continuing() && editing.sheet().pagesWritten == 3 && !editing.sheet().rooms.empty())
+        page->setEntries(std::make_unique<EntryEditor<HouseRoom>>(*page, words, editing.sheet().rooms, Stored::Written));
     page->onClick(ui.add, [](Page& p) {
         const HouseRoom room = p.sheetOf<HouseRoom>();
-        if (!opened() && !p.wizard().writeBlock<HouseReport>(&p, [&](HouseReport& report) { report.addRoom(room); }))
+        if (!editing.opened() && !p.wizard().writeBlock<HouseReport>(&p, [&](HouseReport& report) { report.addRoom(room); }))
             return;
         if (auto* rooms = p.entries<HouseRoom>())
             rooms->add();
@@ -200,8 +137,8 @@ Form* roomsPage()
         HouseStart names;
         if (const Form* first = FormRegistry::instance().find(QStringLiteral("House")))
             names = first->sheetOf<HouseStart>();
-        if (opened()) {
-            HouseSheet sheet = editing.sheet;
+        if (editing.opened()) {
+            HouseSheet sheet = editing.sheet();
             sheet.rooms = p.entries<HouseRoom>()->entries();
             sheet.authorFirstName = names.firstName;
             sheet.authorLastName = names.lastName;
@@ -220,7 +157,7 @@ Form* roomsPage()
             // finish commits before the message, so the confirmation stands only for a file that is complete.
             return;
         }
-        editing = {};
+        editing.reset();
         inform(&p, QStringLiteral("Das Gebäude wurde erfolgreich gespeichert !!!"), kTitle);
         // The finish ends the program, but not over another editor's unsaved values: kept, the house
         // wizard is over and the rest goes on.
@@ -239,7 +176,7 @@ Form* roomsPage()
 bool openHouseReport(QWidget* window, const HouseSheet& sheet)
 {
     FormRegistry& registry = FormRegistry::instance();
-    if (installed().isOpen() || opened() || continuing() || pagesLoadedAfterTheFirst()) {
+    if (installed().isOpen() || editing.opened() || editing.continuing() || editing.laterPagesLoaded()) {
         warn(window, kBusy, kTitle);
         return false;
     }
@@ -265,12 +202,12 @@ bool openHouseReport(QWidget* window, const HouseSheet& sheet)
                  .arg(sheet.pagesWritten),
              kTitle))
         return false;
-    editing = {sheet.finished() ? HouseEditing::Kind::Opened : HouseEditing::Kind::Continued, sheet};
+    editing.start(sheet.finished() ? Editing::Kind::Opened : Editing::Kind::Continued, sheet);
     registry.unload(QStringLiteral("House"));
     Form* first = registry.open(QStringLiteral("House"));
     first->showSheet(HouseStart{sheet.authorFirstName, sheet.authorLastName, sheet.fileName});
-    if (opened())
-        watchOpened(*first);
+    if (editing.opened())
+        editing.watch(*first);
     return true;
 }
 
