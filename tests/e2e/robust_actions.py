@@ -7,6 +7,7 @@ import os
 import random
 import stat
 import struct
+import time
 import zlib
 from dataclasses import dataclass
 from typing import ClassVar
@@ -20,6 +21,8 @@ WORDS = ["Dolch", "Schwert", "Streitaxt", "Bärenbeißer", "Größe", "Ölfass",
 EXOTIC = "łŁΩωжЖ中文😀€„“”‚‘’–—é§°µ²³«»"
 PLAIN = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:-_!?()+*#'\"&%$=<>[]{}@~^|\\"
 UMLAUTS = "äöüÄÖÜß"
+# How long Qt animates a button pressed by its access key before it clicks it, with a margin.
+ANIMATED_CLICK = 0.15
 # Names of things in the working folder: a report, a folder, links, a FIFO, a loop.
 NAMES = ["vorhanden", "ordner", "ordner/innen", "verweis", "kaputt", "fifo", "schleife", "gibt-es-nicht/x",
          "neu", "Bärenbeißer", "a b", "ä", "中文", "x" * 120]
@@ -312,6 +315,13 @@ class Yes(Action):
             return "no message box"
         d.session.activate(boxes[-1].id)
         d.session.key("alt+j")
+        # An access key clicks its button only when Qt's animated press ends, on a timer of the
+        # program's own (100 ms) started when it took the key. Once it has taken the key, the
+        # press is let run out; the runner's catch-up pings then reach the program after the
+        # timer is due, so it has taken the click by the time they are answered.
+        if d.session.input_handled:
+            d.session.input_handled()
+        time.sleep(ANIMATED_CLICK)
 
 
 @dataclass
