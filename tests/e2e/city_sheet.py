@@ -43,7 +43,8 @@ def add_the_inn(t, p):
 
 
 def type_page4(t, p):
-    t.fill(p, "City4.Text1", "An der Mündung des Großen Flusses")
+    """Page 4 just shown, its focus in the first box."""
+    t.type_text("An der Mündung des Großen Flusses")
     t.key("Tab"); t.type_text("Fürst Halmar")
     t.key("Tab"); t.type_text("hoch")
     t.key("Tab"); t.type_text("Fischfang und Handel")
